@@ -1,0 +1,65 @@
+// The log: every line goes to standard error as "LEVEL message" (T, I, W, E), to an optional
+// log file, and to the message event that in-game overlays subscribe to.
+#pragma once
+
+#include <fmt/format.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Signal.h"
+
+namespace engine {
+
+enum class LogType { Trace, Info, Warning, Error };
+
+struct LogMessage {
+    std::string text;
+    std::string stackTrace;
+    LogType type;
+};
+
+class Log {
+public:
+    static void Write(LogType type, std::string_view text);
+
+    static void Trace(std::string_view text) { Write(LogType::Trace, text); }
+    static void Info(std::string_view text) { Write(LogType::Info, text); }
+    static void Warning(std::string_view text) { Write(LogType::Warning, text); }
+    static void Error(std::string_view text) { Write(LogType::Error, text); }
+
+    template <class... A>
+    static void Trace(fmt::format_string<A...> f, A&&... a) {
+        Write(LogType::Trace, fmt::format(f, std::forward<A>(a)...));
+    }
+    template <class... A>
+    static void Info(fmt::format_string<A...> f, A&&... a) {
+        Write(LogType::Info, fmt::format(f, std::forward<A>(a)...));
+    }
+    template <class... A>
+    static void Warning(fmt::format_string<A...> f, A&&... a) {
+        Write(LogType::Warning, fmt::format(f, std::forward<A>(a)...));
+    }
+    template <class... A>
+    static void Error(fmt::format_string<A...> f, A&&... a) {
+        Write(LogType::Error, fmt::format(f, std::forward<A>(a)...));
+    }
+
+    // Raised on the main thread for every line, after it was written out.
+    static Signal<const LogMessage&>& MessageReceived();
+
+    // Also append every line to this file ("" stops it). Returns false if it cannot be opened.
+    static bool SetFile(const std::string& path);
+    // Lines below this level are not written to standard error (the event still gets them).
+    static void SetConsoleLevel(LogType minimum);
+    static char LevelLetter(LogType type);
+
+    // Keeps every line from now on, for the driver's log expectations (off by default, so a long
+    // session does not grow without bound).
+    static void KeepHistory(bool keep);
+    static const std::vector<std::string>& History();
+    static void ClearHistory();
+};
+
+}  // namespace engine

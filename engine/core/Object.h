@@ -1,0 +1,61 @@
+// Every engine object (game objects and components) registers in one table of generational
+// slots, so references to it can be held weakly: a destroyed object reads as none, never dangles.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+struct ObjectId {
+    std::uint32_t index = 0;
+    std::uint32_t generation = 0;  // 0 is never a live generation: a default id is "none"
+
+    constexpr bool operator==(const ObjectId&) const = default;
+    constexpr explicit operator bool() const { return generation != 0; }
+};
+
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    ObjectId Id() const { return id_; }
+
+    // The live object behind an id, or nullptr once it was destroyed.
+    static Object* Resolve(ObjectId id);
+    static bool IsAlive(ObjectId id) { return Resolve(id) != nullptr; }
+
+private:
+    ObjectId id_;
+};
+
+// A weak reference to an object of type T (or a subclass). Reads as none once the object is gone.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(const T* object) : id_(object ? object->Id() : ObjectId{}) {}
+    template <class U>
+        requires std::is_base_of_v<T, U>
+    Ref(const Ref<U>& other) : id_(other.Id()) {}
+
+    T* Get() const { return static_cast<T*>(Object::Resolve(id_)); }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    ObjectId Id() const { return id_; }
+    void Reset() { id_ = {}; }
+
+    bool operator==(const Ref& o) const { return Get() == o.Get(); }
+    bool operator==(const T* o) const { return Get() == o; }
+    bool operator==(std::nullptr_t) const { return Get() == nullptr; }
+
+private:
+    ObjectId id_;
+};
+
+}  // namespace engine

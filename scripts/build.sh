@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Configures and builds one flavour: release (default) or sanitize (Debug + ASan/UBSan).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+flavour=${1:-release}
+case "$flavour" in
+  release)  dir=build/release; args=(-DCMAKE_BUILD_TYPE=Release) ;;
+  sanitize) dir=build/sanitize; args=(-DCMAKE_BUILD_TYPE=Debug -DTOVRIK_SANITIZE=ON -DTOVRIK_BENCHMARKS=OFF) ;;
+  *) echo "usage: $0 [release|sanitize]" >&2; exit 2 ;;
+esac
+cmake -S . -B "$dir" -G Ninja "${args[@]}" >/dev/null
+cmake --build "$dir" --parallel "$(nproc)"

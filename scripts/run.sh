@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what the game needs, builds it and runs it: in a window where there is a display,
+# otherwise the headless demo. Extra arguments go to the game.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+scripts/build.sh release
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec build/release/tovrik "$@"
+fi
+echo "No display found: running the headless demo."
+exec build/release/tovrik --headless --script content/demo/demo.drv "$@"
