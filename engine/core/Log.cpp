@@ -28,10 +28,14 @@ LogState& state() {
 
 char Log::LevelLetter(LogType type) {
     switch (type) {
-        case LogType::Trace: return 'T';
-        case LogType::Info: return 'I';
-        case LogType::Warning: return 'W';
-        case LogType::Error: return 'E';
+        case LogType::Trace:
+            return 'T';
+        case LogType::Info:
+            return 'I';
+        case LogType::Warning:
+            return 'W';
+        case LogType::Error:
+            return 'E';
     }
     return '?';
 }
@@ -54,7 +58,9 @@ void Log::Write(LogType type, std::string_view text) {
     s.raising = false;
 }
 
-Signal<const LogMessage&>& Log::MessageReceived() { return state().event; }
+Signal<const LogMessage&>& Log::MessageReceived() {
+    return state().event;
+}
 
 bool Log::SetFile(const std::string& path) {
     LogState& s = state();
@@ -65,10 +71,18 @@ bool Log::SetFile(const std::string& path) {
     return s.file != nullptr;
 }
 
-void Log::SetConsoleLevel(LogType minimum) { state().consoleLevel = minimum; }
+void Log::SetConsoleLevel(LogType minimum) {
+    state().consoleLevel = minimum;
+}
 
-void Log::KeepHistory(bool keep) { state().keepHistory = keep; }
-const std::vector<std::string>& Log::History() { return state().history; }
-void Log::ClearHistory() { state().history.clear(); }
+void Log::KeepHistory(bool keep) {
+    state().keepHistory = keep;
+}
+const std::vector<std::string>& Log::History() {
+    return state().history;
+}
+void Log::ClearHistory() {
+    state().history.clear();
+}
 
 }  // namespace engine

@@ -16,9 +16,11 @@ struct Registry {
     std::vector<std::uint32_t> free;
 };
 
+// Never destroyed: objects held by static content (template prototypes) may outlive every
+// other static.
 Registry& registry() {
-    static Registry r;
-    return r;
+    static Registry* r = new Registry;
+    return *r;
 }
 
 }  // namespace

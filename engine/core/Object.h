@@ -16,7 +16,7 @@ struct ObjectId {
 };
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -28,20 +28,19 @@ public:
     static Object* Resolve(ObjectId id);
     static bool IsAlive(ObjectId id) { return Resolve(id) != nullptr; }
 
-private:
+  private:
     ObjectId id_;
 };
 
 // A weak reference to an object of type T (or a subclass). Reads as none once the object is gone.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(const T* object) : id_(object ? object->Id() : ObjectId{}) {}
     template <class U>
-        requires std::is_base_of_v<T, U>
-    Ref(const Ref<U>& other) : id_(other.Id()) {}
+    requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) : id_(other.Id()) {}
 
     T* Get() const { return static_cast<T*>(Object::Resolve(id_)); }
     T* operator->() const { return Get(); }
@@ -54,7 +53,7 @@ public:
     bool operator==(const T* o) const { return Get() == o; }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
 
-private:
+  private:
     ObjectId id_;
 };
 

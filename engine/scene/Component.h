@@ -1,0 +1,136 @@
+// The base of every behaviour attached to a game object. The engine calls the lifecycle hooks
+// below in a fixed frame order; components override the ones they need.
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/scene/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider2D;
+struct Collision2D;
+
+class Component : public Object {
+  public:
+    ~Component() override;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, on an object active in the hierarchy, and its enable step has run.
+    bool isActiveAndEnabled() const { return live_; }
+    // Live and past its start step: what updates and contact callbacks require.
+    bool ReceivesEvents() const { return live_ && started_ && !markedForDestroy_; }
+    bool IsMarkedForDestroy() const { return markedForDestroy_; }
+
+    // Run-time type information, filled in by ENGINE_COMPONENT.
+    virtual const char* ClassName() const = 0;
+    virtual bool HasTriggerHandler() const { return false; }
+    virtual bool HasCollisionHandler() const { return false; }
+
+    // Lifecycle, called by the engine.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnCollisionEnter2D(const Collision2D&) {}
+    virtual void OnCollisionStay2D(const Collision2D&) {}
+    virtual void OnCollisionExit2D(const Collision2D&) {}
+    virtual void OnTriggerEnter2D(Collider2D&) {}
+    virtual void OnTriggerStay2D(Collider2D&) {}
+    virtual void OnTriggerExit2D(Collider2D&) {}
+    // Called when this object's transform or an ancestor's was written by code.
+    virtual void OnTransformChanged() {}
+    // The state this component describes in a scene dump.
+    virtual void Describe(nlohmann::json& /*out*/) const {}
+
+    // Timed routines owned by this component: stopped when it is destroyed or its object is
+    // deactivated, not when it is merely disabled.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    // Parameterless operations published under this component's name, the way scene content
+    // binds buttons and the script driver reaches components.
+    void PublishAction(std::string name, std::function<void()> action);
+    bool InvokeAction(std::string_view name);
+    std::vector<std::string> ActionNames() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+  protected:
+    Component() = default;
+
+  private:
+    friend class GameObject;
+    friend class Lifecycle;
+
+    struct Action {
+        std::string name;
+        std::function<void()> run;
+    };
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool live_ = false;
+    bool started_ = false;
+    bool markedForDestroy_ = false;
+    bool startQueued_ = false;
+    std::vector<Action> actions_;
+};
+
+namespace detail {
+template <class T>
+constexpr bool OverridesTrigger() {
+    return !std::is_same_v<decltype(&T::OnTriggerEnter2D),
+                           decltype(&Component::OnTriggerEnter2D)> ||
+           !std::is_same_v<decltype(&T::OnTriggerStay2D), decltype(&Component::OnTriggerStay2D)>;
+}
+template <class T>
+constexpr bool OverridesCollision() {
+    return !std::is_same_v<decltype(&T::OnCollisionEnter2D),
+                           decltype(&Component::OnCollisionEnter2D)> ||
+           !std::is_same_v<decltype(&T::OnCollisionStay2D),
+                           decltype(&Component::OnCollisionStay2D)>;
+}
+}  // namespace detail
+
+}  // namespace engine
+
+// Declares a component class's run-time type information. Put it first in the class body.
+#define ENGINE_COMPONENT(Type)                               \
+  public:                                                    \
+    static constexpr const char* StaticClassName() {         \
+        return #Type;                                        \
+    }                                                        \
+    const char* ClassName() const override {                 \
+        return #Type;                                        \
+    }                                                        \
+    bool HasTriggerHandler() const override {                \
+        return ::engine::detail::OverridesTrigger<Type>();   \
+    }                                                        \
+    bool HasCollisionHandler() const override {              \
+        return ::engine::detail::OverridesCollision<Type>(); \
+    }                                                        \
+                                                             \
+  private:

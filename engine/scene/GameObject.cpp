@@ -1,0 +1,89 @@
+#include "engine/scene/GameObject.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Runtime.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)), scene_(scene) {}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    return Create(std::move(name), parent, std::make_unique<Transform>());
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent,
+                               std::unique_ptr<Transform> transform) {
+    Scene* scene = parent ? parent->gameObject().scene_ : &Runtime::Current().scenes().active();
+    return CreateIn(scene, std::move(name), parent, std::move(transform));
+}
+
+GameObject* GameObject::CreateIn(Scene* scene, std::string name, Transform* parent,
+                                 std::unique_ptr<Transform> transform) {
+    auto* go = new GameObject(std::move(name), scene);  // freed by Lifecycle::Free
+    go->transform_ = transform.get();
+    transform->gameObject_ = go;
+    go->components_.push_back(std::move(transform));
+    go->transform_->parent_ = parent;
+    if (auto* siblings = go->transform_->Siblings()) siblings->push_back(go->transform_);
+    if (scene) Runtime::Current().lifecycle().Refresh(*go->transform_);
+    return go;
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = transform_; t; t = t->parent())
+        if (!t->gameObject().activeSelf_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    if (!IsPrototype()) Runtime::Current().lifecycle().Refresh(*this);
+}
+
+Component* GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->gameObject_ = this;
+    components_.push_back(std::move(component));
+    if (!IsPrototype()) Runtime::Current().lifecycle().Refresh(*c);
+    return c;
+}
+
+void GameObject::SetSceneRecursive(Scene* scene) {
+    scene_ = scene;
+    for (Transform* child : transform_->children()) child->gameObject().SetSceneRecursive(scene);
+}
+
+void Destroy(GameObject* object, float delaySeconds) {
+    if (object) Runtime::Current().lifecycle().MarkForDestroy(*object, delaySeconds);
+}
+
+void Destroy(Component* component) {
+    if (!component) return;
+    if (dynamic_cast<Transform*>(component)) {
+        Log::Error("Can't destroy Transform component of '{}'.", component->gameObject().name());
+        return;
+    }
+    Runtime::Current().lifecycle().MarkForDestroy(*component);
+}
+
+void DestroyImmediate(GameObject* object) {
+    if (object) Runtime::Current().lifecycle().DestroyNow(*object);
+}
+
+void DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    if (object->transform().parent()) {
+        Log::Warning("DontDestroyOnLoad only works for root objects: '{}'.", object->name());
+        return;
+    }
+    Scene& persistent = Runtime::Current().scenes().persistent();
+    if (object->scene() == &persistent) return;
+    std::erase(*object->transform().Siblings(), &object->transform());
+    object->SetSceneRecursive(&persistent);
+    object->transform().Siblings()->push_back(&object->transform());
+}
+
+}  // namespace engine

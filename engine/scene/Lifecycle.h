@@ -1,0 +1,53 @@
+// Runs the lifecycle steps: creation and enable on activation, start passes, the per-frame
+// phases, and deferred or immediate destruction.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Scene;
+
+class Lifecycle {
+  public:
+    // While suspended (a scene or a template copy being built), activation waits for Activate.
+    void Suspend() { ++suspended_; }
+    void Resume() { --suspended_; }
+    bool suspended() const { return suspended_ > 0; }
+
+    // Brings every component of the subtree to the state its flags ask for: creation step if
+    // due, enable or disable step, start queued.
+    void Refresh(GameObject& root);
+    void Refresh(Component& component);
+
+    void RunStartPass();
+
+    void MarkForDestroy(GameObject& object, double delaySeconds);
+    void MarkForDestroy(Component& component);
+    void RunDeferredDestroys();
+    void DestroyNow(GameObject& object);
+    void DestroyNow(Component& component);
+    // Frees an inert prototype tree; needs no runtime.
+    static void FreePrototype(GameObject& root) { Free(root); }
+
+  private:
+    struct Pending {
+        ObjectId target;
+        double due;
+    };
+
+    void Deactivate(GameObject& object);
+    void RunDestroySteps(GameObject& object);
+    static void Free(GameObject& object);
+    void Detach(GameObject& object);
+
+    int suspended_ = 0;
+    std::vector<Ref<Component>> startQueue_;
+    std::vector<Pending> destroyQueue_;
+};
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "engine/scene/Runtime.h"
+
+#include <cassert>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+Runtime* g_current = nullptr;
+
+// The components whose per-frame step is due, gathered first so that steps may create,
+// destroy or re-parent objects while the phase runs.
+std::vector<Ref<Component>> Receivers(const Runtime& rt) {
+    std::vector<Ref<Component>> out;
+    rt.ForEachObject(false, [&](GameObject& go) {
+        for (const auto& c : go.components())
+            if (c->ReceivesEvents()) out.emplace_back(c.get());
+        return false;
+    });
+    return out;
+}
+
+template <class Step>
+void RunPhase(const Runtime& rt, Step step) {
+    for (auto& ref : Receivers(rt))
+        if (Component* c = ref.Get(); c && c->ReceivesEvents()) step(*c);
+}
+}  // namespace
+
+Runtime::Runtime() : previous_(g_current) {
+    g_current = this;
+}
+
+Runtime::~Runtime() {
+    scenes_.UnloadAll();
+    modules_.clear();
+    g_current = previous_;
+}
+
+Runtime& Runtime::Current() {
+    assert(g_current && "no engine runtime exists");
+    return *g_current;
+}
+
+bool Runtime::Exists() {
+    return g_current != nullptr;
+}
+
+void Runtime::Frame(double realDelta) {
+    const int fixedSteps = clock_.BeginFrame(realDelta);
+    for (auto& m : modules_) m->BeginFrame();
+    lifecycle_.RunStartPass();
+    for (int i = 0; i < fixedSteps; ++i) FixedStep();
+    for (auto& m : modules_) m->DispatchInput();
+    lifecycle_.RunStartPass();
+    RunPhase(*this, [](Component& c) { c.Update(); });
+    routines_.RunFramePhase();
+    for (auto& m : modules_) m->UpdateTweens();
+    RunPhase(*this, [](Component& c) { c.LateUpdate(); });
+    lifecycle_.RunDeferredDestroys();
+    for (auto& m : modules_) m->Render();
+    routines_.RunEndOfFramePhase();
+    scenes_.RunPendingLoad();
+}
+
+void Runtime::FixedStep() {
+    clock_.BeginFixedStep();
+    RunPhase(*this, [](Component& c) { c.FixedUpdate(); });
+    for (auto& m : modules_) m->PhysicsStep(Clock::kFixedStep);
+    clock_.EndFixedStep();
+    lifecycle_.RunStartPass();
+}
+
+void Runtime::NotifyPause(bool paused) {
+    RunPhase(*this, [paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Runtime::NotifyQuit() {
+    RunPhase(*this, [](Component& c) { c.OnApplicationQuit(); });
+}
+
+void Runtime::NotifySceneUnloaded() {
+    for (auto& m : modules_) m->SceneUnloaded();
+}
+
+}  // namespace engine

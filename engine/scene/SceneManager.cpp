@@ -1,0 +1,70 @@
+#include "engine/scene/SceneManager.h"
+
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+
+namespace engine {
+
+SceneManager::SceneManager() : active_(std::make_unique<Scene>("Untitled")) {
+    active_->loaded_ = true;
+    persistent_.loaded_ = true;
+}
+
+SceneManager::~SceneManager() = default;
+
+void SceneManager::Register(const std::string& name, Builder builder) {
+    builders_[name] = std::move(builder);
+}
+
+void SceneManager::LoadScene(const std::string& name) {
+    if (!Has(name)) {
+        Log::Error("Scene '{}' couldn't be loaded because it has not been added to the build.",
+                   name);
+        return;
+    }
+    pending_ = name;
+}
+
+void SceneManager::RunPendingLoad() {
+    if (pending_.empty()) return;
+    std::string name = std::exchange(pending_, {});
+    LoadSceneNow(name);
+}
+
+bool SceneManager::LoadSceneNow(const std::string& name) {
+    auto it = builders_.find(name);
+    if (it == builders_.end()) {
+        LoadScene(name);  // reports the error
+        return false;
+    }
+    Runtime& rt = Runtime::Current();
+    TearDown(*active_);
+    active_ = std::make_unique<Scene>(name);
+    rt.NotifySceneUnloaded();
+
+    Lifecycle& lifecycle = rt.lifecycle();
+    lifecycle.Suspend();
+    it->second();
+    lifecycle.Resume();
+    active_->loaded_ = true;
+    for (Transform* root : std::vector<Transform*>(active_->roots()))
+        if (Ref<GameObject> go(&root->gameObject()); go) lifecycle.Refresh(*go);
+    sceneLoaded.Raise(*active_);
+    return true;
+}
+
+void SceneManager::TearDown(Scene& scene) {
+    scene.loaded_ = false;
+    Lifecycle& lifecycle = Runtime::Current().lifecycle();
+    while (!scene.roots_.empty()) lifecycle.DestroyNow(scene.roots_.front()->gameObject());
+}
+
+void SceneManager::UnloadAll() {
+    TearDown(*active_);
+    TearDown(persistent_);
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/scene/Template.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+
+namespace engine {
+
+Template::~Template() {
+    if (prototype_) Lifecycle::FreePrototype(*prototype_);
+}
+
+const GameObject& Template::Prototype() const {
+    if (!prototype_) {
+        prototype_ = GameObject::CreateIn(nullptr, name_, nullptr, std::make_unique<Transform>());
+        build_(*prototype_);
+    }
+    return *prototype_;
+}
+
+GameObject* Template::Build(Transform* parent) const {
+    Lifecycle& lifecycle = Runtime::Current().lifecycle();
+    lifecycle.Suspend();
+    GameObject* root = GameObject::Create(name_, parent);
+    build_(*root);
+    lifecycle.Resume();
+    return root;
+}
+
+namespace {
+GameObject* Activate(GameObject* root) {
+    Lifecycle& lifecycle = Runtime::Current().lifecycle();
+    if (!lifecycle.suspended()) lifecycle.Refresh(*root);
+    return root;
+}
+}  // namespace
+
+GameObject* Instantiate(const Template& t, Transform* parent) {
+    return Activate(t.Build(parent));
+}
+
+GameObject* Instantiate(const Template& t, Vec3 position, float rotation, Transform* parent) {
+    GameObject* root = t.Build(parent);
+    root->transform().SetPosition(position);
+    root->transform().SetRotation(rotation);
+    return Activate(root);
+}
+
+}  // namespace engine

@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Template.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> g_events;
+
+// Records each lifecycle step as "name:step".
+class Recorder : public Component {
+    ENGINE_COMPONENT(Recorder)
+  public:
+    std::string label;
+    std::function<void(Recorder&)> onAwake;
+    std::function<void(Recorder&)> onStart;
+    std::function<void(Recorder&)> onUpdate;
+
+    void Awake() override {
+        Note("Awake");
+        if (onAwake) onAwake(*this);
+    }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override {
+        Note("Start");
+        if (onStart) onStart(*this);
+    }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void Update() override {
+        Note("Update");
+        if (onUpdate) onUpdate(*this);
+    }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+  private:
+    void Note(const char* step) {
+        g_events.push_back((label.empty() ? gameObject().name() : label) + ":" + step);
+    }
+};
+
+class LifecycleTest : public ::testing::Test {
+  protected:
+    void SetUp() override { g_events.clear(); }
+    static constexpr double kFrame = 1.0 / 60.0;
+    Runtime rt;
+
+    int Count(const std::string& event) const {
+        return static_cast<int>(std::count(g_events.begin(), g_events.end(), event));
+    }
+};
+
+TEST_F(LifecycleTest, SceneLoadRunsCreationInHierarchyOrderThenStartsBeforeTheFirstUpdate) {
+    rt.scenes().Register("Test", [] {
+        auto* a = GameObject::Create("A");
+        a->AddComponent<Recorder>();
+        auto* child = GameObject::Create("A1", &a->transform());
+        child->AddComponent<Recorder>();
+        GameObject::Create("B")->AddComponent<Recorder>();
+    });
+    ASSERT_TRUE(rt.scenes().LoadSceneNow("Test"));
+    EXPECT_EQ(g_events, (std::vector<std::string>{"A:Awake", "A:OnEnable", "A1:Awake",
+                                                  "A1:OnEnable", "B:Awake", "B:OnEnable"}));
+    g_events.clear();
+    rt.Frame(kFrame);
+    EXPECT_EQ(std::vector<std::string>(g_events.begin(), g_events.begin() + 6),
+              (std::vector<std::string>{"A:Start", "A1:Start", "B:Start", "A:Update", "A1:Update",
+                                        "B:Update"}));
+    EXPECT_EQ(Count("A:LateUpdate"), 1);
+}
+
+TEST_F(LifecycleTest, ObjectMadeAtRunTimeIsCreatedInsideTheCallAndStartedBeforeItsFirstUpdate) {
+    auto* go = GameObject::Create("Late");
+    auto* r = go->AddComponent<Recorder>();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"Late:Awake", "Late:OnEnable"}));
+    EXPECT_TRUE(r->isActiveAndEnabled());
+    rt.Frame(kFrame);
+    EXPECT_EQ(g_events[2], "Late:Start");
+    EXPECT_EQ(g_events[3], "Late:Update");
+}
+
+TEST_F(LifecycleTest, FixedStepsFollowScaledTimeAndStopAtTimeScaleZero) {
+    GameObject::Create("F")->AddComponent<Recorder>();
+    for (int i = 0; i < 60; ++i) rt.Frame(kFrame);  // one second at 0.02 s a step
+    EXPECT_EQ(Count("F:FixedUpdate"), 50);
+    Time::SetTimeScale(0);
+    for (int i = 0; i < 60; ++i) rt.Frame(kFrame);
+    EXPECT_EQ(Count("F:FixedUpdate"), 50);
+    EXPECT_EQ(Count("F:Update"), 120);
+    Time::SetTimeScale(2);
+    for (int i = 0; i < 30; ++i) rt.Frame(kFrame);
+    EXPECT_EQ(Count("F:FixedUpdate"), 100);
+}
+
+TEST_F(LifecycleTest, DeactivationDisablesTheSubtreeAndReactivationEnablesWithoutNewCreation) {
+    auto* parent = GameObject::Create("P");
+    parent->AddComponent<Recorder>();
+    auto* child = GameObject::Create("C", &parent->transform());
+    child->AddComponent<Recorder>();
+    g_events.clear();
+    parent->SetActive(false);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"P:OnDisable", "C:OnDisable"}));
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_EQ(FindObjectOfType<Recorder>(), nullptr);
+    EXPECT_EQ(FindObjectsOfType<Recorder>(true).size(), 2u);
+    g_events.clear();
+    parent->SetActive(true);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"P:OnEnable", "C:OnEnable"}));
+}
+
+TEST_F(LifecycleTest, ObjectStartingInactiveIsCreatedAtItsFirstActivation) {
+    rt.scenes().Register("Test", [] {
+        auto* panel = GameObject::Create("Panel");
+        panel->AddComponent<Recorder>();
+        panel->SetActive(false);
+    });
+    rt.scenes().LoadSceneNow("Test");
+    EXPECT_TRUE(g_events.empty());
+    rt.Frame(kFrame);
+    FindObjectsOfType<Recorder>(true).front()->gameObject().SetActive(true);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"Panel:Awake", "Panel:OnEnable"}));
+}
+
+TEST_F(LifecycleTest, ComponentDisabledInItsCreationStepGetsNoEnableOrStart) {
+    auto* lazy = GameObject::Create("Lazy");
+    rt.lifecycle().Suspend();
+    auto* r = lazy->AddComponent<Recorder>();
+    r->onAwake = [](Recorder& self) { self.SetEnabled(false); };
+    rt.lifecycle().Resume();
+    rt.lifecycle().Refresh(*lazy);
+    rt.Frame(kFrame);
+    EXPECT_EQ(Count("Lazy:Awake"), 1);
+    EXPECT_EQ(Count("Lazy:OnEnable"), 0);
+    EXPECT_EQ(Count("Lazy:Start"), 0);
+    EXPECT_EQ(Count("Lazy:Update"), 0);
+}
+
+TEST_F(LifecycleTest, DeferredDestroyKeepsTheObjectFindableUntilTheEndOfTheFrame) {
+    auto* victim = GameObject::Create("Victim");
+    victim->AddComponent<Recorder>();
+    Ref<GameObject> ref(victim);
+    auto* killer = GameObject::Create("Killer");
+    killer->AddComponent<Recorder>()->onUpdate = [&](Recorder&) {
+        if (ref) {
+            Destroy(ref.Get());
+            EXPECT_TRUE(ref);
+            EXPECT_EQ(FindObjectsOfType<Recorder>().size(), 2u);
+        }
+    };
+    rt.Frame(kFrame);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(Count("Victim:OnDestroy"), 1);
+    EXPECT_EQ(Count("Victim:LateUpdate"), 0);  // marked objects get no more steps
+}
+
+TEST_F(LifecycleTest, DestroyImmediateRemovesAtOnceAndDelayedDestroyWaitsForScaledTime) {
+    auto* parent = GameObject::Create("P");
+    for (int i = 0; i < 3; ++i) GameObject::Create("C" + std::to_string(i), &parent->transform());
+    for (std::size_t i = parent->transform().childCount(); i-- > 0;)
+        DestroyImmediate(&parent->transform().GetChild(i)->gameObject());
+    EXPECT_EQ(parent->transform().childCount(), 0u);
+
+    auto* piece = GameObject::Create("Piece");
+    Ref<GameObject> ref(piece);
+    Destroy(piece, 0.5f);
+    for (int i = 0; i < 29; ++i) rt.Frame(kFrame);
+    EXPECT_TRUE(ref);
+    rt.Frame(kFrame);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, DuplicateDestroyedInItsCreationStepGetsNoStartOrUpdates) {
+    Ref<Recorder> first;
+    auto makeManager = [&] {
+        auto* go = GameObject::Create("Manager");
+        auto* r = go->AddComponent<Recorder>();
+        r->onAwake = [&](Recorder& self) {
+            if (first && first.Get() != &self) {
+                Destroy(&self.gameObject());
+                return;
+            }
+            first = &self;
+            DontDestroyOnLoad(&self.gameObject());
+        };
+        return r;
+    };
+    makeManager();
+    rt.scenes().Register("Next", [&] { makeManager(); });
+    rt.scenes().LoadSceneNow("Next");
+    rt.Frame(kFrame);
+    EXPECT_EQ(Count("Manager:Awake"), 2);
+    EXPECT_EQ(Count("Manager:Start"), 1);
+    EXPECT_EQ(Count("Manager:Update"), 1);
+    EXPECT_EQ(Count("Manager:OnDestroy"), 1);
+    EXPECT_EQ(FindObjectsOfType<Recorder>().size(), 1u);
+}
+
+TEST_F(LifecycleTest, SceneLoadTearsDownTheSceneButKeepsPersistentObjects) {
+    rt.scenes().Register("One", [] { GameObject::Create("Local")->AddComponent<Recorder>(); });
+    rt.scenes().Register("Two", [] {});
+    rt.scenes().LoadSceneNow("One");
+    auto* keeper = GameObject::Create("Keeper");
+    keeper->AddComponent<Recorder>();
+    DontDestroyOnLoad(keeper);
+    rt.scenes().LoadScene("Two");
+    EXPECT_EQ(rt.scenes().activeName(), "One");  // takes effect at the end of the frame
+    rt.Frame(kFrame);
+    EXPECT_EQ(rt.scenes().activeName(), "Two");
+    EXPECT_EQ(Count("Local:OnDestroy"), 1);
+    EXPECT_EQ(Count("Keeper:OnDestroy"), 0);
+    ASSERT_EQ(FindObjectsOfType<Recorder>().size(), 1u);
+    EXPECT_EQ(FindObjectOfType<Recorder>()->gameObject().name(), "Keeper");
+}
+
+TEST_F(LifecycleTest, UnknownSceneLogsAnErrorAndChangesNothing) {
+    rt.scenes().LoadScene("Nowhere");
+    rt.Frame(kFrame);
+    EXPECT_EQ(rt.scenes().activeName(), "Untitled");
+}
+
+TEST_F(LifecycleTest, TemplatePrototypeIsInertAndCopiesKeepTheTemplateName) {
+    Template tmpl("Red", [](GameObject& root) {
+        root.AddComponent<Recorder>()->label = "root";
+        auto* mat = GameObject::Create("Mat", &root.transform());
+        mat->AddComponent<Recorder>()->label = "mat";
+        mat->transform().SetLocalPosition({0, 1, 0});
+    });
+    const GameObject& proto = tmpl.Prototype();
+    EXPECT_NE(proto.transform().Find("Mat"), nullptr);
+    EXPECT_NE(proto.GetComponent<Recorder>(), nullptr);
+    EXPECT_TRUE(g_events.empty());
+    EXPECT_EQ(FindObjectsOfType<Recorder>(true).size(), 0u);
+
+    GameObject* copy = Instantiate(tmpl, Vec3{5, 0, 0}, 90);
+    EXPECT_EQ(copy->name(), "Red");
+    EXPECT_EQ(g_events, (std::vector<std::string>{"root:Awake", "root:OnEnable", "mat:Awake",
+                                                  "mat:OnEnable"}));
+    Vec3 matPos = copy->transform().Find("Mat")->position();
+    EXPECT_NEAR(matPos.x, 4, 1e-5);
+    EXPECT_NEAR(matPos.y, 0, 1e-5);
+}
+
+TEST(TransformTest, WorldRotationReadsInZeroTo360AndRoundTripsThroughParents) {
+    Runtime rt;
+    auto* parent = GameObject::Create("P");
+    parent->transform().SetLocalScale({2, 2, 1});
+    parent->transform().SetRotation(90);
+    auto* child = GameObject::Create("C", &parent->transform());
+    child->transform().Rotate(-90);
+    EXPECT_NEAR(child->transform().rotation(), 0, 1e-4);  // 90 - 90
+    child->transform().Rotate(-90);
+    EXPECT_NEAR(child->transform().rotation(), 270, 1e-4);  // never -90
+
+    auto* turned = GameObject::Create("T");
+    for (int i = 0; i < 3; ++i) turned->transform().Rotate(90);
+    EXPECT_NEAR(turned->transform().rotation(), 270, 1e-4);
+    turned->transform().Rotate(90);
+    EXPECT_NEAR(turned->transform().rotation(), 0, 1e-4);
+
+    child->transform().SetPosition({3, 4, 1});
+    Vec3 p = child->transform().position();
+    EXPECT_NEAR(p.x, 3, 1e-5);
+    EXPECT_NEAR(p.y, 4, 1e-5);
+    EXPECT_NEAR(p.z, 1, 1e-5);
+    child->transform().SetParent(nullptr);
+    EXPECT_NEAR(child->transform().position().x, 3, 1e-5);
+    EXPECT_NEAR(child->transform().lossyScale().x, 2, 1e-5);
+}
+
+TEST(TransformTest, SiblingOrderAndLastSibling) {
+    Runtime rt;
+    auto* root = GameObject::Create("Root");
+    for (const char* n : {"a", "b", "c"}) GameObject::Create(n, &root->transform());
+    root->transform().Find("a")->SetAsLastSibling();
+    std::string order;
+    for (Transform* t : root->transform().children()) order += t->gameObject().name();
+    EXPECT_EQ(order, "bca");
+}
+
+}  // namespace
