@@ -14,7 +14,7 @@ struct CurveKey {
 };
 
 class Curve {
-  public:
+public:
     Curve() = default;
     explicit Curve(std::vector<CurveKey> keys);  // keys in any order
 
@@ -25,7 +25,7 @@ class Curve {
     float Evaluate(float time) const;
     const std::vector<CurveKey>& Keys() const { return keys_; }
 
-  private:
+private:
     std::vector<CurveKey> keys_;
 };
 

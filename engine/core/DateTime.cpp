@@ -35,7 +35,7 @@ Date FromDays(sys_days days) {
 
 // Reads fixed-width fields off the front of a text.
 class Scanner {
-  public:
+public:
     explicit Scanner(std::string_view text) : text_(text) {}
 
     bool Number(int digits, int& out) {
@@ -64,7 +64,7 @@ class Scanner {
     }
     bool AtEnd() const { return text_.empty(); }
 
-  private:
+private:
     std::string_view text_;
 };
 

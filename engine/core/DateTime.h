@@ -33,7 +33,7 @@ std::string FormatDate(Date date);
 std::optional<Date> ParseDate(std::string_view text);
 
 class DateTime {
-  public:
+public:
     // "yyyy-MM-ddTHH:mm:ss" then "Z" or an offset "+hh:mm" / "-hh:mm".
     static std::optional<UtcTime> ParseUtc(std::string_view text);
 

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Random {
-  public:
+public:
     explicit Random(std::uint64_t seed);
 
     // The run's shared generator; it starts from an unpredictable seed until Seed is called.
@@ -27,7 +27,7 @@ class Random {
     // 128 random bits as lowercase 8-4-4-4-12 hex, marked as a version 4 UUID.
     std::string NextId();
 
-  private:
+private:
     std::uint64_t state_[4];
 };
 

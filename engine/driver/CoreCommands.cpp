@@ -11,6 +11,7 @@
 #include "engine/driver/SceneDump.h"
 #include "engine/driver/ScriptDriver.h"
 #include "engine/platform/Files.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/ObjectPath.h"
 #include "engine/scene/Runtime.h"
@@ -32,18 +33,6 @@ bool ParseDouble(const std::string& s, double& out) {
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
     return !s.empty() && end == s.c_str() + s.size();
-}
-
-// How a stored value reads in checks: ints in decimal, floats in shortest form.
-std::string PrefText(const std::string& key) {
-    PreferenceStore& store = Prefs::Store();
-    if (!store.HasKey(key)) return "<missing>";
-    const int sentinel = std::numeric_limits<int>::min();
-    if (int i = store.GetInt(key, sentinel); i != sentinel || store.GetInt(key, 0) == sentinel)
-        return std::to_string(i);
-    float f = store.GetFloat(key, std::numeric_limits<float>::quiet_NaN());
-    if (f == f) return fmt::format("{}", f);
-    return store.GetString(key);
 }
 
 Component* FindComponentByClass(const std::string& className) {
@@ -68,7 +57,8 @@ DriverStep Invoke(const std::string& args) {
         for (const auto& c : go->components()) candidates.push_back(c.get());
     }
     if (Component* byClass = FindComponentByClass(name)) candidates.push_back(byClass);
-    if (candidates.empty()) return DriverStep::Fail("invoke: no object or component '" + name + "'");
+    if (candidates.empty())
+        return DriverStep::Fail("invoke: no object or component '" + name + "'");
     std::string known;
     for (Component* c : candidates) {
         if (c->InvokeAction(action)) return DriverStep::Ok();
@@ -139,44 +129,43 @@ void RegisterCoreDriverCommands(std::string scriptFolder) {
         "invoke", "invoke NAME ACTION    run an action a component publishes", Invoke);
     ScriptDriver::RegisterCommand(
         "set-pref", "set-pref KEY VALUE    store an int, a float or a (quoted) string", SetPref);
-    ScriptDriver::RegisterCommand(
-        "set-pref-file", "set-pref-file KEY FILE    store a whole file as a string",
-        [scriptFolder](const std::string& a) {
-            auto [key, file] = SplitFirstWord(a);
-            std::string path = file;
-            if (!path.empty() && path.front() != '/') path = PathJoin(scriptFolder, file);
-            auto text = ReadAllText(path);
-            if (!text) return DriverStep::Fail("set-pref-file: " + text.error());
-            Prefs::SetString(key, *text);
-            Prefs::Save();
-            return DriverStep::Ok();
-        });
+    ScriptDriver::RegisterCommand("set-pref-file",
+                                  "set-pref-file KEY FILE    store a whole file as a string",
+                                  [scriptFolder](const std::string& a) {
+                                      auto [key, file] = SplitFirstWord(a);
+                                      std::string path = file;
+                                      if (!path.empty() && path.front() != '/')
+                                          path = PathJoin(scriptFolder, file);
+                                      auto text = ReadAllText(path);
+                                      if (!text.Ok())
+                                          return DriverStep::Fail("set-pref-file: " + text.error);
+                                      Prefs::SetString(key, text.value);
+                                      Prefs::Save();
+                                      return DriverStep::Ok();
+                                  });
     ScriptDriver::RegisterCommand("delete-pref", "delete-pref KEY", [](const std::string& a) {
         Prefs::DeleteKey(a);
         Prefs::Save();
         return DriverStep::Ok();
     });
-    ScriptDriver::RegisterCommand(
-        "expect-log", "expect-log TEXT    a log line since the start contains TEXT",
-        [](const std::string& a) { return ExpectLog(a, true); });
+    ScriptDriver::RegisterCommand("expect-log",
+                                  "expect-log TEXT    a log line since the start contains TEXT",
+                                  [](const std::string& a) { return ExpectLog(a, true); });
     ScriptDriver::RegisterCommand("expect-no-log", "expect-no-log TEXT",
                                   [](const std::string& a) { return ExpectLog(a, false); });
-    ScriptDriver::RegisterCommand(
-        "expect-pref", "expect-pref KEY VALUE", [](const std::string& a) {
-            auto [key, want] = SplitFirstWord(a);
-            want = Unquote(want);
-            std::string seen = PrefText(key);
-            if (seen == want) return DriverStep::Ok();
-            return DriverStep::Fail("expect-pref " + key + ": looked for \"" + want +
-                                    "\"; saw \"" + seen + "\"");
-        });
-    ScriptDriver::RegisterCommand(
-        "expect-scene", "expect-scene NAME", [](const std::string& a) {
-            const std::string& active = Runtime::Current().scenes().activeName();
-            if (active == a) return DriverStep::Ok();
-            return DriverStep::Fail("expect-scene: looked for \"" + a + "\"; saw \"" + active +
-                                    "\"");
-        });
+    ScriptDriver::RegisterCommand("expect-pref", "expect-pref KEY VALUE", [](const std::string& a) {
+        auto [key, want] = SplitFirstWord(a);
+        want = Unquote(want);
+        std::string seen = Prefs::Store().ValueText(key).value_or("<missing>");
+        if (seen == want) return DriverStep::Ok();
+        return DriverStep::Fail("expect-pref " + key + ": looked for \"" + want + "\"; saw \"" +
+                                seen + "\"");
+    });
+    ScriptDriver::RegisterCommand("expect-scene", "expect-scene NAME", [](const std::string& a) {
+        const std::string& active = Runtime::Current().scenes().activeName();
+        if (active == a) return DriverStep::Ok();
+        return DriverStep::Fail("expect-scene: looked for \"" + a + "\"; saw \"" + active + "\"");
+    });
     ScriptDriver::RegisterCommand(
         "expect-active", "expect-active NAME true|false", [](const std::string& a) {
             auto [name, want] = SplitFirstWord(a);
@@ -185,13 +174,13 @@ void RegisterCoreDriverCommands(std::string scriptFolder) {
             GameObject* go = FindObjectByPath(name);
             bool active = go && go->activeInHierarchy();
             if (active == (want == "true")) return DriverStep::Ok();
-            return DriverStep::Fail("expect-active " + name + ": looked for " + want +
-                                    "; saw " + (go ? (active ? "true" : "false") : "no object"));
+            return DriverStep::Fail("expect-active " + name + ": looked for " + want + "; saw " +
+                                    (go ? (active ? "true" : "false") : "no object"));
         });
     ScriptDriver::RegisterCommand(
         "dump", "dump FILE    write the scene tree as JSON", [](const std::string& a) {
             auto written = WriteAllTextAtomic(a, DumpScenes().dump(2) + "\n");
-            if (!written) return DriverStep::Fail("dump: " + written.error());
+            if (!written.Ok()) return DriverStep::Fail("dump: " + written.error);
             return DriverStep::Ok();
         });
     ScriptDriver::RegisterCommand("echo", "echo TEXT", [](const std::string& a) {

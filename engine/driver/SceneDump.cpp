@@ -6,7 +6,9 @@
 
 namespace engine {
 namespace {
-nlohmann::json Vec(Vec3 v) { return {v.x, v.y, v.z}; }
+nlohmann::json Vec(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
 
 nlohmann::json DumpRoots(const Scene& scene) {
     nlohmann::json out = nlohmann::json::array();

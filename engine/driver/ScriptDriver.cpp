@@ -1,6 +1,7 @@
 #include "engine/driver/ScriptDriver.h"
 
 #include <istream>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Time.h"

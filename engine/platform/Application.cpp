@@ -79,8 +79,8 @@ int Application::Run(int argc, const char* const* argv, const GameDefinition& ga
 
     AppState& state = app();
     state.dataPath = options.dataDir.empty() ? DefaultDataFolder() : options.dataDir;
-    if (auto made = CreateFolder(state.dataPath); !made)
-        Log::Error("The data folder {} could not be made: {}", state.dataPath, made.error());
+    if (auto made = CreateFolder(state.dataPath); !made.Ok())
+        Log::Error("The data folder {} could not be made: {}", state.dataPath, made.error);
 
     std::unique_ptr<PlatformBackend> backend;
     if (!options.headless) backend = PlatformBackend::CreateSdl(options);
@@ -97,8 +97,8 @@ int Application::Run(int argc, const char* const* argv, const GameDefinition& ga
         std::cerr << "The script " << options.script << " could not be opened.\n";
         return 2;
     }
-    long long frameLimit = options.frames.value_or(
-        options.headless && !driver ? kHeadlessDefaultFrames : -1);
+    long long frameLimit =
+        options.frames.value_or(options.headless && !driver ? kHeadlessDefaultFrames : -1);
 
     int status = 0;
     {
@@ -139,9 +139,15 @@ const std::string& Application::persistentDataPath() {
     return s.dataPath;
 }
 
-std::string Application::version() { return TOVRIK_VERSION; }
-bool Application::isHeadless() { return !app().backend || app().backend->headless(); }
-void Application::Quit() { app().quit = true; }
+std::string Application::version() {
+    return TOVRIK_VERSION;
+}
+bool Application::isHeadless() {
+    return !app().backend || app().backend->headless();
+}
+void Application::Quit() {
+    app().quit = true;
+}
 
 void Application::Vibrate() {
     ++app().vibrations;
@@ -149,7 +155,9 @@ void Application::Vibrate() {
     if (app().backend) app().backend->Vibrate();
 }
 
-int Application::vibrationCount() { return app().vibrations; }
+int Application::vibrationCount() {
+    return app().vibrations;
+}
 
 void Application::StartTextInput() {
     if (app().backend) app().backend->StartTextInput();

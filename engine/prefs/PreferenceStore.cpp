@@ -229,4 +229,18 @@ bool PreferenceStore::Flush() {
     return true;
 }
 
+std::optional<std::string> PreferenceStore::ValueText(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return std::visit(
+        [](const auto& v) -> std::string {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) {
+                return v;
+            } else {
+                return fmt::format("{}", v);
+            }
+        },
+        it->second);
+}
+
 }  // namespace engine

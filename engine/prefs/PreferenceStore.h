@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -11,7 +12,7 @@
 namespace engine {
 
 class PreferenceStore {
-  public:
+public:
     // Kept in memory only; Flush writes nothing.
     PreferenceStore() = default;
     // Loads the file if there is one. A file that cannot be read or is not a preferences file
@@ -23,6 +24,10 @@ class PreferenceStore {
     int GetInt(std::string_view key, int defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    // The stored value as text whatever its type (ints in decimal, floats in shortest form),
+    // or nothing for a missing key: for checks and diagnostics.
+    std::optional<std::string> ValueText(std::string_view key) const;
+
     // Setting replaces a value of any type under the key.
     void SetInt(std::string_view key, int value);
     // Not-a-number and infinities do not survive saving: JSON has no way to write them.
@@ -36,7 +41,7 @@ class PreferenceStore {
     // logged) when it could not, in which case the next Flush tries again.
     bool Flush();
 
-  private:
+private:
     using Value = std::variant<int, float, std::string>;
 
     template <class T>

@@ -13,7 +13,7 @@ class GameObject;
 class Scene;
 
 class Lifecycle {
-  public:
+public:
     // While suspended (a scene or a template copy being built), activation waits for Activate.
     void Suspend() { ++suspended_; }
     void Resume() { --suspended_; }
@@ -34,7 +34,7 @@ class Lifecycle {
     // Frees an inert prototype tree; needs no runtime.
     static void FreePrototype(GameObject& root) { Free(root); }
 
-  private:
+private:
     struct Pending {
         ObjectId target;
         double due;

@@ -16,7 +16,7 @@
 namespace engine {
 
 class Runtime {
-  public:
+public:
     Runtime();
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -56,7 +56,7 @@ class Runtime {
     template <class F>
     void ForEachObject(bool includeInactive, F&& f) const;
 
-  private:
+private:
     template <class M>
     void ForEachModule(M method);
     void FixedStep();

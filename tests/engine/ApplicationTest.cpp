@@ -24,10 +24,10 @@ public:
 
 class ApplicationTest : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("tovrik-app-" + std::to_string(::testing::UnitTest::GetInstance()
-                                                                    ->random_seed()) +
-                                 "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("tovrik-app-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
 
     void SetUp() override { std::filesystem::create_directories(dir); }
     void TearDown() override { std::filesystem::remove_all(dir); }
@@ -68,7 +68,8 @@ expect-pref Name Bảo
 load-scene Away
 expect-scene Away
 wait 0.5
-dump )" + (dir / "dump.json").string() + "\n");
+dump )" + (dir / "dump.json").string() +
+                                "\n");
     EXPECT_EQ(Run({"--script", script}), 0);
     nlohmann::json dump = nlohmann::json::parse(std::ifstream(dir / "dump.json"));
     EXPECT_EQ(dump["scene"], "Away");
@@ -101,8 +102,8 @@ TEST_F(ApplicationTest, HelpListsEveryOption) {
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(Run({"--help"}), 0);
     std::string help = ::testing::internal::GetCapturedStdout();
-    for (const char* option : {"--headless", "--data-dir", "--scene", "--seed", "--now",
-                               "--script", "--frames", "--screen", "--safe-area", "--log"})
+    for (const char* option : {"--headless", "--data-dir", "--scene", "--seed", "--now", "--script",
+                               "--frames", "--screen", "--safe-area", "--log"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

@@ -19,10 +19,10 @@ UtcTime Utc(const char* text) {
 
 // Sets the time zone for one scope, then restores the one the process had.
 class InTimeZone {
-  public:
+public:
     explicit InTimeZone(const char* zone) : zone_("TZ", zone) { tzset(); }
 
-  private:
+private:
     struct Reload {
         ~Reload() { tzset(); }
     };
@@ -32,7 +32,7 @@ class InTimeZone {
 
 // Leaves the clock as the next test expects it: on the system clock.
 class DateTimeNow : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override {
         DateTime::SetStart(std::nullopt);
         DateTime::SetElapsedSource({});

@@ -15,7 +15,7 @@ std::vector<std::string> g_events;
 // Records each lifecycle step as "name:step".
 class Recorder : public Component {
     ENGINE_COMPONENT(Recorder)
-  public:
+public:
     std::string label;
     std::function<void(Recorder&)> onAwake;
     std::function<void(Recorder&)> onStart;
@@ -39,14 +39,14 @@ class Recorder : public Component {
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
 
-  private:
+private:
     void Note(const char* step) {
         g_events.push_back((label.empty() ? gameObject().name() : label) + ":" + step);
     }
 };
 
 class LifecycleTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { g_events.clear(); }
     static constexpr double kFrame = 1.0 / 60.0;
     Runtime rt;

@@ -15,7 +15,7 @@ namespace {
 
 // Collects what the log said while it lives.
 class LogCapture {
-  public:
+public:
     LogCapture() {
         id_ = engine::Log::MessageReceived().Connect([this](const engine::LogMessage& m) {
             lines_.push_back({m.type, m.text});
@@ -31,7 +31,7 @@ class LogCapture {
         return out;
     }
 
-  private:
+private:
     engine::SubscriptionId id_;
     std::vector<std::pair<LogType, std::string>> lines_;
 };

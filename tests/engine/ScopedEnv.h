@@ -6,7 +6,7 @@
 #include <string>
 
 class ScopedEnv {
-  public:
+public:
     ScopedEnv(const char* name, const char* value) : name_(name) {
         if (const char* old = std::getenv(name)) saved_ = old;
         Set(value);
@@ -15,7 +15,7 @@ class ScopedEnv {
     ScopedEnv(const ScopedEnv&) = delete;
     ScopedEnv& operator=(const ScopedEnv&) = delete;
 
-  private:
+private:
     void Set(const char* value) { value ? setenv(name_, value, 1) : unsetenv(name_); }
 
     const char* name_;

@@ -16,16 +16,26 @@ constexpr double kTargetFrame = 1.0 / 60.0;
 Key KeyOf(SDL_Keycode code) {
     switch (code) {
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Enter;
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_DELETE: return Key::Delete;
-        case SDLK_ESCAPE: return Key::Escape;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_HOME: return Key::Home;
-        case SDLK_END: return Key::End;
-        case SDLK_TAB: return Key::Tab;
-        default: return Key::None;
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_DELETE:
+            return Key::Delete;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_HOME:
+            return Key::Home;
+        case SDLK_END:
+            return Key::End;
+        case SDLK_TAB:
+            return Key::Tab;
+        default:
+            return Key::None;
     }
 }
 
@@ -67,7 +77,9 @@ public:
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
-                case SDL_QUIT: out.quit = true; break;
+                case SDL_QUIT:
+                    out.quit = true;
+                    break;
                 case SDL_MOUSEBUTTONDOWN:
                 case SDL_MOUSEBUTTONUP:
                     if (e.button.button != SDL_BUTTON_LEFT) break;
@@ -76,7 +88,8 @@ public:
                                  ToScreen(e.button.x, e.button.y, h)});
                     break;
                 case SDL_MOUSEMOTION:
-                    Input::Push({InputEvent::Type::PointerMove, ToScreen(e.motion.x, e.motion.y, h)});
+                    Input::Push(
+                        {InputEvent::Type::PointerMove, ToScreen(e.motion.x, e.motion.y, h)});
                     break;
                 case SDL_MOUSEWHEEL: {
                     InputEvent we{InputEvent::Type::Wheel, pointer_};
@@ -105,9 +118,14 @@ public:
                         e.window.event == SDL_WINDOWEVENT_RESTORED)
                         SetPaused(out, false);
                     break;
-                case SDL_APP_WILLENTERBACKGROUND: SetPaused(out, true); break;
-                case SDL_APP_DIDENTERFOREGROUND: SetPaused(out, false); break;
-                default: break;
+                case SDL_APP_WILLENTERBACKGROUND:
+                    SetPaused(out, true);
+                    break;
+                case SDL_APP_DIDENTERFOREGROUND:
+                    SetPaused(out, false);
+                    break;
+                default:
+                    break;
             }
         }
         Rect full{0, 0, static_cast<float>(w), static_cast<float>(h)};
@@ -159,9 +177,9 @@ std::unique_ptr<PlatformBackend> PlatformBackend::CreateSdl(const Options& optio
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
-    SDL_Window* window = SDL_CreateWindow("Tovrik", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.screenWidth, options.screenHeight,
-                                          SDL_WINDOW_RESIZABLE);
+    SDL_Window* window =
+        SDL_CreateWindow("Tovrik", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         options.screenWidth, options.screenHeight, SDL_WINDOW_RESIZABLE);
     if (!window) {
         Log::Warning("The window could not be opened: {}", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
