@@ -83,32 +83,24 @@ public:
                 case SDL_MOUSEBUTTONDOWN:
                 case SDL_MOUSEBUTTONUP:
                     if (e.button.button != SDL_BUTTON_LEFT) break;
-                    Input::Push({e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown
-                                                               : InputEvent::Type::PointerUp,
-                                 ToScreen(e.button.x, e.button.y, h)});
+                    Input::Push(InputEvent::Pointer(e.type == SDL_MOUSEBUTTONDOWN
+                                                        ? InputEvent::Type::PointerDown
+                                                        : InputEvent::Type::PointerUp,
+                                                    ToScreen(e.button.x, e.button.y, h)));
                     break;
                 case SDL_MOUSEMOTION:
-                    Input::Push(
-                        {InputEvent::Type::PointerMove, ToScreen(e.motion.x, e.motion.y, h)});
+                    Input::Push(InputEvent::Pointer(InputEvent::Type::PointerMove,
+                                                    ToScreen(e.motion.x, e.motion.y, h)));
                     break;
-                case SDL_MOUSEWHEEL: {
-                    InputEvent we{InputEvent::Type::Wheel, pointer_};
-                    we.wheel = static_cast<float>(e.wheel.y);
-                    Input::Push(we);
+                case SDL_MOUSEWHEEL:
+                    Input::Push(InputEvent::Scroll(pointer_, static_cast<float>(e.wheel.y)));
                     break;
-                }
-                case SDL_TEXTINPUT: {
-                    InputEvent te{InputEvent::Type::Text};
-                    te.text = e.text.text;
-                    Input::Push(te);
+                case SDL_TEXTINPUT:
+                    Input::Push(InputEvent::Typed(e.text.text));
                     break;
-                }
                 case SDL_KEYDOWN:
-                    if (Key k = KeyOf(e.key.keysym.sym); k != Key::None) {
-                        InputEvent ke{InputEvent::Type::KeyDown};
-                        ke.key = k;
-                        Input::Push(ke);
-                    }
+                    if (Key k = KeyOf(e.key.keysym.sym); k != Key::None)
+                        Input::Push(InputEvent::Pressed(k));
                     break;
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
