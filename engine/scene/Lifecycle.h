@@ -30,6 +30,8 @@ public:
     void MarkForDestroy(Component& component);
     void RunDeferredDestroys();
     void DestroyNow(GameObject& object);
+    // Destroys several objects at once: all disable steps, then all destroy steps, then removal.
+    void DestroyNow(const std::vector<Ref<GameObject>>& objects);
     void DestroyNow(Component& component);
     // Frees an inert prototype tree; needs no runtime.
     static void FreePrototype(GameObject& root) { Free(root); }
@@ -43,7 +45,6 @@ private:
     void Deactivate(GameObject& object);
     void RunDestroySteps(GameObject& object);
     static void Free(GameObject& object);
-    void Detach(GameObject& object);
 
     int suspended_ = 0;
     std::vector<Ref<Component>> startQueue_;

@@ -219,6 +219,20 @@ TEST_F(LifecycleTest, SceneLoadTearsDownTheSceneButKeepsPersistentObjects) {
     EXPECT_EQ(FindObjectOfType<Recorder>()->gameObject().name(), "Keeper");
 }
 
+TEST_F(LifecycleTest, ObjectsMadeByDestroyStepsDuringTeardownGoWithTheScene) {
+    class Spawner : public Component {
+        ENGINE_COMPONENT(Spawner)
+    public:
+        void OnDestroy() override { GameObject::Create("Debris")->AddComponent<Recorder>(); }
+    };
+    rt.scenes().Register("One", [] { GameObject::Create("S")->AddComponent<Spawner>(); });
+    rt.scenes().Register("Two", [] {});
+    rt.scenes().LoadSceneNow("One");
+    rt.scenes().LoadSceneNow("Two");
+    EXPECT_EQ(rt.scenes().active().ObjectCount(), 0u);
+    EXPECT_EQ(Count("Debris:OnDestroy"), 1);
+}
+
 TEST_F(LifecycleTest, UnknownSceneLogsAnErrorAndChangesNothing) {
     rt.scenes().LoadScene("Nowhere");
     rt.Frame(kFrame);
