@@ -9,4 +9,8 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec build/release/tovrik "$@"
 fi
 echo "No display found: running the headless demo."
-exec build/release/tovrik --headless --script content/demo/demo.drv "$@"
+log=build/release/last-run.log
+status=0
+build/release/tovrik --headless --script content/demo/demo.drv --log "$log" "$@" || status=$?
+echo "The log of this run is in $log"
+exit $status

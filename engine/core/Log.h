@@ -21,7 +21,7 @@ struct LogMessage {
 };
 
 class Log {
-  public:
+public:
     static void Write(LogType type, std::string_view text);
 
     static void Trace(std::string_view text) { Write(LogType::Trace, text); }

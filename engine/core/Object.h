@@ -16,7 +16,7 @@ struct ObjectId {
 };
 
 class Object {
-  public:
+public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -28,14 +28,14 @@ class Object {
     static Object* Resolve(ObjectId id);
     static bool IsAlive(ObjectId id) { return Resolve(id) != nullptr; }
 
-  private:
+private:
     ObjectId id_;
 };
 
 // A weak reference to an object of type T (or a subclass). Reads as none once the object is gone.
 template <class T>
 class Ref {
-  public:
+public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(const T* object) : id_(object ? object->Id() : ObjectId{}) {}
@@ -53,7 +53,7 @@ class Ref {
     bool operator==(const T* o) const { return Get() == o; }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
 
-  private:
+private:
     ObjectId id_;
 };
 

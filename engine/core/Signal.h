@@ -16,7 +16,7 @@ using SubscriptionId = std::uint64_t;
 
 template <class... Args>
 class Signal {
-  public:
+public:
     using Handler = std::function<void(Args...)>;
 
     // A handler with no owner lives until it is disconnected by id.
@@ -51,7 +51,7 @@ class Signal {
 
     std::size_t Count() const { return entries_.size(); }
 
-  private:
+private:
     struct Entry {
         SubscriptionId id;
         ObjectId owner;

@@ -20,9 +20,16 @@ struct DriverStep {
     std::function<DriverStep()> then;
 
     static DriverStep Ok() { return {}; }
-    static DriverStep Fail(std::string why) { return {std::move(why)}; }
+    static DriverStep Fail(std::string why) {
+        DriverStep s;
+        s.failure = std::move(why);
+        return s;
+    }
     static DriverStep Frames(int n, std::function<DriverStep()> then = {}) {
-        return {{}, n, 0, std::move(then)};
+        DriverStep s;
+        s.frames = n;
+        s.then = std::move(then);
+        return s;
     }
 };
 

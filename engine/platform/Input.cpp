@@ -19,7 +19,9 @@ InputState& state() {
 
 }  // namespace
 
-void Input::Push(InputEvent event) { state().queued.push_back(std::move(event)); }
+void Input::Push(InputEvent event) {
+    state().queued.push_back(std::move(event));
+}
 
 void Input::BeginFrame() {
     InputState& s = state();
@@ -37,18 +39,33 @@ void Input::BeginFrame() {
                 s.held = false;
                 s.released = true;
                 break;
-            case InputEvent::Type::PointerMove: s.pointer = e.position; break;
-            default: break;
+            case InputEvent::Type::PointerMove:
+                s.pointer = e.position;
+                break;
+            default:
+                break;
         }
     }
 }
 
-void Input::Reset() { state() = InputState{}; }
+void Input::Reset() {
+    state() = InputState{};
+}
 
-const std::vector<InputEvent>& Input::events() { return state().frame; }
-Vec2 Input::pointerPosition() { return state().pointer; }
-bool Input::pointerHeld() { return state().held; }
-bool Input::pointerPressedThisFrame() { return state().pressed; }
-bool Input::pointerReleasedThisFrame() { return state().released; }
+const std::vector<InputEvent>& Input::events() {
+    return state().frame;
+}
+Vec2 Input::pointerPosition() {
+    return state().pointer;
+}
+bool Input::pointerHeld() {
+    return state().held;
+}
+bool Input::pointerPressedThisFrame() {
+    return state().pressed;
+}
+bool Input::pointerReleasedThisFrame() {
+    return state().released;
+}
 
 }  // namespace engine

@@ -19,6 +19,30 @@ struct InputEvent {
     float wheel = 0;   // wheel: positive scrolls content up
     std::string text;  // text: UTF-8 typed this event
     Key key = Key::None;
+
+    static InputEvent Pointer(Type type, Vec2 position) {
+        InputEvent e;
+        e.type = type;
+        e.position = position;
+        return e;
+    }
+    static InputEvent Scroll(Vec2 position, float wheel) {
+        InputEvent e = Pointer(Type::Wheel, position);
+        e.wheel = wheel;
+        return e;
+    }
+    static InputEvent Typed(std::string text) {
+        InputEvent e;
+        e.type = Type::Text;
+        e.text = std::move(text);
+        return e;
+    }
+    static InputEvent Pressed(Key key) {
+        InputEvent e;
+        e.type = Type::KeyDown;
+        e.key = key;
+        return e;
+    }
 };
 
 class Input {

@@ -18,10 +18,18 @@ ScreenState& state() {
 
 }  // namespace
 
-int Screen::width() { return state().width; }
-int Screen::height() { return state().height; }
-Rect Screen::safeArea() { return state().safeArea; }
-SleepTimeout Screen::sleepTimeout() { return state().sleep; }
+int Screen::width() {
+    return state().width;
+}
+int Screen::height() {
+    return state().height;
+}
+Rect Screen::safeArea() {
+    return state().safeArea;
+}
+SleepTimeout Screen::sleepTimeout() {
+    return state().sleep;
+}
 
 void Screen::SetSleepTimeout(SleepTimeout timeout) {
     ScreenState& s = state();

@@ -21,7 +21,7 @@ class Collider2D;
 struct Collision2D;
 
 class Component : public Object {
-  public:
+public:
     ~Component() override;
 
     GameObject& gameObject() const { return *gameObject_; }
@@ -77,10 +77,10 @@ class Component : public Object {
     template <class T>
     T* GetComponent() const;
 
-  protected:
+protected:
     Component() = default;
 
-  private:
+private:
     friend class GameObject;
     friend class Lifecycle;
 
@@ -119,7 +119,7 @@ constexpr bool OverridesCollision() {
 
 // Declares a component class's run-time type information. Put it first in the class body.
 #define ENGINE_COMPONENT(Type)                               \
-  public:                                                    \
+public:                                                      \
     static constexpr const char* StaticClassName() {         \
         return #Type;                                        \
     }                                                        \
@@ -133,4 +133,4 @@ constexpr bool OverridesCollision() {
         return ::engine::detail::OverridesCollision<Type>(); \
     }                                                        \
                                                              \
-  private:
+private:

@@ -4,7 +4,7 @@
 namespace engine {
 
 class EngineModule {
-  public:
+public:
     virtual ~EngineModule() = default;
     // Frame start: poll input and platform events.
     virtual void BeginFrame() {}

@@ -13,7 +13,7 @@ namespace engine {
 class Scene;
 
 class GameObject : public Object {
-  public:
+public:
     // A new empty object: a child of parent, or a new root of the active scene.
     static GameObject* Create(std::string name, Transform* parent = nullptr);
     // The same, with a subclass of Transform (user-interface rectangles).
@@ -70,7 +70,7 @@ class GameObject : public Object {
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-  private:
+private:
     friend class Transform;
     friend class Lifecycle;
     friend class Scene;

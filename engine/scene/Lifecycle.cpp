@@ -86,14 +86,16 @@ void Lifecycle::RunDeferredDestroys() {
     std::vector<Pending> due, later;
     for (const Pending& p : destroyQueue_) (p.due <= now + 1e-9 ? due : later).push_back(p);
     destroyQueue_ = std::move(later);
+    std::vector<Ref<GameObject>> objects;
     for (const Pending& p : due) {
         Object* target = Object::Resolve(p.target);
         if (auto* go = dynamic_cast<GameObject*>(target)) {
-            DestroyNow(*go);
+            objects.emplace_back(go);
         } else if (auto* c = dynamic_cast<Component*>(target)) {
             DestroyNow(*c);
         }
     }
+    DestroyNow(objects);
 }
 
 void Lifecycle::Deactivate(GameObject& object) {
@@ -116,23 +118,45 @@ void Lifecycle::RunDestroySteps(GameObject& object) {
 }
 
 void Lifecycle::DestroyNow(GameObject& object) {
-    Ref<GameObject> self(&object);
-    if (object.destroying_) return;
-    std::vector<Transform*> stack{&object.transform()};
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
-        t->gameObject().destroying_ = true;
-        t->gameObject().markedForDestroy_ = true;
-        for (Transform* child : t->children()) stack.push_back(child);
+    DestroyNow(std::vector<Ref<GameObject>>{&object});
+}
+
+void Lifecycle::DestroyNow(const std::vector<Ref<GameObject>>& objects) {
+    std::vector<Ref<GameObject>> batch;
+    for (const auto& ref : objects) {
+        GameObject* object = ref.Get();
+        if (!object || object->destroying_) continue;
+        std::vector<Transform*> stack{&object->transform()};
+        while (!stack.empty()) {
+            Transform* t = stack.back();
+            stack.pop_back();
+            t->gameObject().destroying_ = true;
+            t->gameObject().markedForDestroy_ = true;
+            for (Transform* child : t->children()) stack.push_back(child);
+        }
+        batch.push_back(ref);
     }
-    if (!object.IsPrototype()) {
-        Deactivate(object);
-        RunDestroySteps(object);
+    for (const auto& ref : batch) {
+        if (ref && !ref->IsPrototype()) Deactivate(*ref);
     }
-    if (!self) return;
-    Detach(object);
-    Free(object);
+    for (const auto& ref : batch) {
+        if (ref && !ref->IsPrototype()) RunDestroySteps(*ref);
+    }
+    // One pass over each sibling list, so destroying many objects stays linear.
+    std::vector<std::vector<Transform*>*> lists;
+    for (const auto& ref : batch) {
+        if (!ref) continue;
+        auto* siblings = ref->transform().Siblings();
+        if (siblings && std::find(lists.begin(), lists.end(), siblings) == lists.end())
+            lists.push_back(siblings);
+    }
+    for (auto* list : lists)
+        std::erase_if(*list, [](Transform* t) { return t->gameObject().destroying_; });
+    for (const auto& ref : batch) {
+        if (!ref) continue;
+        ref->transform().parent_ = nullptr;
+        Free(*ref);
+    }
 }
 
 void Lifecycle::DestroyNow(Component& component) {
@@ -147,11 +171,6 @@ void Lifecycle::DestroyNow(Component& component) {
     auto it = std::find_if(list.begin(), list.end(),
                            [&](const auto& c) { return c.get() == &component; });
     if (it != list.end()) list.erase(it);
-}
-
-void Lifecycle::Detach(GameObject& object) {
-    if (auto* siblings = object.transform().Siblings()) std::erase(*siblings, &object.transform());
-    object.transform().parent_ = nullptr;
 }
 
 void Lifecycle::Free(GameObject& object) {

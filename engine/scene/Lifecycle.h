@@ -13,7 +13,7 @@ class GameObject;
 class Scene;
 
 class Lifecycle {
-  public:
+public:
     // While suspended (a scene or a template copy being built), activation waits for Activate.
     void Suspend() { ++suspended_; }
     void Resume() { --suspended_; }
@@ -30,11 +30,13 @@ class Lifecycle {
     void MarkForDestroy(Component& component);
     void RunDeferredDestroys();
     void DestroyNow(GameObject& object);
+    // Destroys several objects at once: all disable steps, then all destroy steps, then removal.
+    void DestroyNow(const std::vector<Ref<GameObject>>& objects);
     void DestroyNow(Component& component);
     // Frees an inert prototype tree; needs no runtime.
     static void FreePrototype(GameObject& root) { Free(root); }
 
-  private:
+private:
     struct Pending {
         ObjectId target;
         double due;
@@ -43,7 +45,6 @@ class Lifecycle {
     void Deactivate(GameObject& object);
     void RunDestroySteps(GameObject& object);
     static void Free(GameObject& object);
-    void Detach(GameObject& object);
 
     int suspended_ = 0;
     std::vector<Ref<Component>> startQueue_;

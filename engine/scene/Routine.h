@@ -40,7 +40,7 @@ using Any =
 }  // namespace wait
 
 class Routine {
-  public:
+public:
     struct promise_type {
         wait::Any waitingFor;
         std::uint64_t suspendedAt = 0;  // scheduler sequence number at suspension
@@ -77,7 +77,7 @@ class Routine {
     bool await_suspend(std::coroutine_handle<promise_type> caller);
     void await_resume() const noexcept {}
 
-  private:
+private:
     Handle handle_;
 };
 

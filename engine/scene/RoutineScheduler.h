@@ -12,7 +12,7 @@
 namespace engine {
 
 class RoutineScheduler {
-  public:
+public:
     ~RoutineScheduler();
 
     RoutineHandle Start(Component& owner, Routine routine);
@@ -28,7 +28,7 @@ class RoutineScheduler {
     std::uint64_t NextSequence() { return ++sequence_; }
     std::size_t Count() const { return entries_.size(); }
 
-  private:
+private:
     struct Entry {
         std::uint64_t id;
         ObjectId owner;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/EngineModule.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Lifecycle.h"
@@ -15,7 +16,7 @@
 namespace engine {
 
 class Runtime {
-  public:
+public:
     Runtime();
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -28,6 +29,8 @@ class Runtime {
     Lifecycle& lifecycle() { return lifecycle_; }
     SceneManager& scenes() { return scenes_; }
     RoutineScheduler& routines() { return routines_; }
+    // In memory until the application opens the file-backed store.
+    PreferenceStore& prefs() { return prefs_; }
 
     template <class T>
     T& AddModule(std::unique_ptr<T> module) {
@@ -53,7 +56,7 @@ class Runtime {
     template <class F>
     void ForEachObject(bool includeInactive, F&& f) const;
 
-  private:
+private:
     template <class M>
     void ForEachModule(M method);
     void FixedStep();
@@ -62,6 +65,7 @@ class Runtime {
     Lifecycle lifecycle_;
     RoutineScheduler routines_;
     SceneManager scenes_;
+    PreferenceStore prefs_;
     std::vector<std::unique_ptr<EngineModule>> modules_;
     Runtime* previous_ = nullptr;
 };

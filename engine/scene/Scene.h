@@ -9,7 +9,7 @@ namespace engine {
 class Transform;
 
 class Scene {
-  public:
+public:
     explicit Scene(std::string name) : name_(std::move(name)) {}
 
     const std::string& name() const { return name_; }
@@ -19,7 +19,7 @@ class Scene {
     // Every object in the scene, inactive ones included.
     std::size_t ObjectCount() const;
 
-  private:
+private:
     friend class Transform;
     friend class GameObject;
     friend class SceneManager;

@@ -59,7 +59,12 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
 void SceneManager::TearDown(Scene& scene) {
     scene.loaded_ = false;
     Lifecycle& lifecycle = Runtime::Current().lifecycle();
-    while (!scene.roots_.empty()) lifecycle.DestroyNow(scene.roots_.front()->gameObject());
+    // Destroy steps may create objects of their own: repeat until the scene is empty.
+    while (!scene.roots_.empty()) {
+        std::vector<Ref<GameObject>> roots;
+        for (Transform* root : scene.roots_) roots.emplace_back(&root->gameObject());
+        lifecycle.DestroyNow(roots);
+    }
 }
 
 void SceneManager::UnloadAll() {

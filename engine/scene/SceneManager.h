@@ -13,7 +13,7 @@
 namespace engine {
 
 class SceneManager {
-  public:
+public:
     // A builder creates the scene's root objects; their lifecycle starts when it returns.
     using Builder = std::function<void()>;
 
@@ -41,7 +41,7 @@ class SceneManager {
 
     Signal<const Scene&> sceneLoaded;
 
-  private:
+private:
     void TearDown(Scene& scene);
 
     std::map<std::string, Builder> builders_;

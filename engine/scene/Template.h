@@ -14,7 +14,7 @@ class GameObject;
 class Transform;
 
 class Template {
-  public:
+public:
     using Builder = std::function<void(GameObject& root)>;
 
     Template(std::string name, Builder build) : name_(std::move(name)), build_(std::move(build)) {}
@@ -25,7 +25,7 @@ class Template {
     const std::string& name() const { return name_; }
     const GameObject& Prototype() const;
 
-  private:
+private:
     friend GameObject* Instantiate(const Template&, Transform*);
     friend GameObject* Instantiate(const Template&, Vec3, float, Transform*);
     GameObject* Build(Transform* parent) const;

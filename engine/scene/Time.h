@@ -25,7 +25,7 @@ struct Clock {
 };
 
 class Time {
-  public:
+public:
     // Scaled frame time; inside fixed steps the fixed step.
     static float deltaTime();
     static float unscaledDeltaTime();

@@ -13,7 +13,7 @@ namespace engine {
 class Transform : public Component {
     ENGINE_COMPONENT(Transform)
 
-  public:
+public:
     Transform() = default;
 
     Vec3 localPosition() const { return localPosition_; }
@@ -58,7 +58,7 @@ class Transform : public Component {
 
     void Describe(nlohmann::json& out) const override;
 
-  private:
+private:
     friend class GameObject;
     friend class Lifecycle;
     friend void DontDestroyOnLoad(GameObject*);

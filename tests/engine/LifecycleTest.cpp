@@ -15,7 +15,7 @@ std::vector<std::string> g_events;
 // Records each lifecycle step as "name:step".
 class Recorder : public Component {
     ENGINE_COMPONENT(Recorder)
-  public:
+public:
     std::string label;
     std::function<void(Recorder&)> onAwake;
     std::function<void(Recorder&)> onStart;
@@ -39,14 +39,14 @@ class Recorder : public Component {
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
 
-  private:
+private:
     void Note(const char* step) {
         g_events.push_back((label.empty() ? gameObject().name() : label) + ":" + step);
     }
 };
 
 class LifecycleTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { g_events.clear(); }
     static constexpr double kFrame = 1.0 / 60.0;
     Runtime rt;
@@ -217,6 +217,20 @@ TEST_F(LifecycleTest, SceneLoadTearsDownTheSceneButKeepsPersistentObjects) {
     EXPECT_EQ(Count("Keeper:OnDestroy"), 0);
     ASSERT_EQ(FindObjectsOfType<Recorder>().size(), 1u);
     EXPECT_EQ(FindObjectOfType<Recorder>()->gameObject().name(), "Keeper");
+}
+
+TEST_F(LifecycleTest, ObjectsMadeByDestroyStepsDuringTeardownGoWithTheScene) {
+    class Spawner : public Component {
+        ENGINE_COMPONENT(Spawner)
+    public:
+        void OnDestroy() override { GameObject::Create("Debris")->AddComponent<Recorder>(); }
+    };
+    rt.scenes().Register("One", [] { GameObject::Create("S")->AddComponent<Spawner>(); });
+    rt.scenes().Register("Two", [] {});
+    rt.scenes().LoadSceneNow("One");
+    rt.scenes().LoadSceneNow("Two");
+    EXPECT_EQ(rt.scenes().active().ObjectCount(), 0u);
+    EXPECT_EQ(Count("Debris:OnDestroy"), 1);
 }
 
 TEST_F(LifecycleTest, UnknownSceneLogsAnErrorAndChangesNothing) {

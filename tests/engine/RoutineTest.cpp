@@ -14,7 +14,7 @@ class Host : public Component {
 };
 
 class RoutineTest : public ::testing::Test {
-  protected:
+protected:
     static constexpr double kFrame = 1.0 / 60.0;
     Runtime rt;
     Host* host = GameObject::Create("Host")->AddComponent<Host>();

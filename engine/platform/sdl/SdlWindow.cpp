@@ -5,7 +5,11 @@ namespace {
 SDL_Window* g_window = nullptr;
 }
 
-SDL_Window* MainWindow() { return g_window; }
-void SetMainWindow(SDL_Window* window) { g_window = window; }
+SDL_Window* MainWindow() {
+    return g_window;
+}
+void SetMainWindow(SDL_Window* window) {
+    g_window = window;
+}
 
 }  // namespace engine::sdl

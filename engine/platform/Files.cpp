@@ -1,0 +1,159 @@
+#include "engine/platform/Files.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool crashBeforeRename = false;
+
+std::string Failure(std::string_view action, const std::string& path, int error) {
+    return fmt::format("cannot {} {}: {}", action, path, std::strerror(error));
+}
+
+std::string Failure(std::string_view action, const std::string& path, const std::error_code& ec) {
+    return fmt::format("cannot {} {}: {}", action, path, ec.message());
+}
+
+// Closes the descriptor and returns the errno of what failed before.
+int CloseKeepingErrno(int fd) {
+    const int error = errno;
+    ::close(fd);
+    return error;
+}
+
+// Writes all of the text, through partial writes and interruptions.
+bool WriteAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(fd, text.data(), text.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Makes the rename itself durable.
+FileResult<> SyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return {.error = Failure("open folder", folder, errno)};
+    // Some file systems cannot sync a folder (EINVAL); the rename is done either way.
+    if (::fsync(fd) != 0 && errno != EINVAL) {
+        return {.error = Failure("sync folder", folder, CloseKeepingErrno(fd))};
+    }
+    ::close(fd);
+    return {};
+}
+
+}  // namespace
+
+std::string DefaultDataFolder() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && *dataHome) return PathJoin(dataHome, "tovrik");
+    const char* home = std::getenv("HOME");
+    return PathJoin(home ? home : "", ".local/share/tovrik");
+}
+
+std::string PathJoin(std::string_view folder, std::string_view name) {
+    return (fs::path(folder) / fs::path(name)).string();
+}
+
+FileResult<> CreateFolder(const std::string& path) {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    if (ec) return {.error = Failure("create folder", path, ec)};
+    return {};
+}
+
+bool Exists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+FileResult<std::string> ReadAllText(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {.error = Failure("open", path, errno)};
+    std::string text;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count == 0) break;
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            return {.error = Failure("read", path, CloseKeepingErrno(fd))};
+        }
+        text.append(buffer, static_cast<std::size_t>(count));
+    }
+    ::close(fd);
+    return {.value = std::move(text), .error = {}};
+}
+
+FileResult<> WriteAllTextAtomic(const std::string& path, std::string_view text) {
+    // A fixed name, so a temporary left by a crash is simply overwritten by the next write.
+    const std::string temporary = path + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return {.error = Failure("create", temporary, errno)};
+    const auto abandon = [&](std::string error) {
+        ::unlink(temporary.c_str());
+        return FileResult<>{.error = std::move(error)};
+    };
+    if (!WriteAll(fd, text)) return abandon(Failure("write", temporary, CloseKeepingErrno(fd)));
+    if (::fsync(fd) != 0) return abandon(Failure("sync", temporary, CloseKeepingErrno(fd)));
+    if (::close(fd) != 0) return abandon(Failure("close", temporary, errno));
+    if (crashBeforeRename) return {.error = "simulated crash before renaming " + temporary};
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        return abandon(
+            fmt::format("cannot rename {} to {}: {}", temporary, path, std::strerror(errno)));
+    }
+    const std::string folder = fs::path(path).parent_path().string();
+    return SyncFolder(folder.empty() ? "." : folder);
+}
+
+FileResult<> DeleteFile(const std::string& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        return {.error = Failure("delete", path, errno)};
+    }
+    return {};
+}
+
+FileResult<> RenameFile(const std::string& from, const std::string& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        return {.error = fmt::format("cannot rename {} to {}: {}", from, to, std::strerror(errno))};
+    }
+    return {};
+}
+
+FileResult<std::vector<std::string>> ListFiles(const std::string& folder,
+                                               std::string_view extension) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        std::error_code typeError;
+        if (it->is_regular_file(typeError) && name.ends_with(extension)) {
+            names.push_back(std::move(name));
+        }
+    }
+    if (ec) return {.error = Failure("list folder", folder, ec)};
+    std::sort(names.begin(), names.end());
+    return {.value = std::move(names), .error = {}};
+}
+
+void SimulateCrashBeforeRename(bool crash) {
+    crashBeforeRename = crash;
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+// Files in the app's data folder. Every failure comes back as a message naming the path and the
+// system's reason, ready for the log. Paths are UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+template <class T = std::monostate>
+struct FileResult {
+    T value{};
+    std::string error;  // empty on success
+
+    bool Ok() const { return error.empty(); }
+};
+
+// $XDG_DATA_HOME/tovrik, else $HOME/.local/share/tovrik.
+std::string DefaultDataFolder();
+std::string PathJoin(std::string_view folder, std::string_view name);
+
+// Creates the missing folders along the path; one that exists already is fine.
+FileResult<> CreateFolder(const std::string& path);
+bool Exists(const std::string& path);
+FileResult<std::string> ReadAllText(const std::string& path);
+// Replaces the file whole or not at all: written beside it, synced, then renamed over it. On
+// failure the old file is untouched. Every file the game writes goes through here.
+FileResult<> WriteAllTextAtomic(const std::string& path, std::string_view text);
+// A file that is not there counts as deleted.
+FileResult<> DeleteFile(const std::string& path);
+// Replaces `to` if it exists.
+FileResult<> RenameFile(const std::string& from, const std::string& to);
+// Names (not paths) of the regular files in the folder ending in `extension` (".json"), sorted.
+FileResult<std::vector<std::string>> ListFiles(const std::string& folder,
+                                               std::string_view extension);
+
+// Tests only: while on, WriteAllTextAtomic stops after writing its temporary file and fails,
+// leaving the temporary behind and the target untouched, as a crash at that moment would.
+void SimulateCrashBeforeRename(bool crash);
+
+}  // namespace engine

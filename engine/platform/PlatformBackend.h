@@ -1,0 +1,34 @@
+// The seam between the main loop and the machine: events, frame timing, screen facts,
+// vibration. The SDL backend drives a real window; the null backend a simulated clock.
+#pragma once
+
+#include <memory>
+
+#include "engine/platform/Options.h"
+
+namespace engine {
+
+struct PlatformEvents {
+    bool quit = false;
+    // Set when the app went to the background (true) or came back (false) this frame.
+    std::optional<bool> paused;
+};
+
+class PlatformBackend {
+public:
+    virtual ~PlatformBackend() = default;
+    virtual bool headless() const = 0;
+    // Queues input into Input, refreshes Screen, and reports quit and pause.
+    virtual PlatformEvents Poll() = 0;
+    // Real seconds since the previous frame (the null backend: exactly 1/60). Paces the loop.
+    virtual double NextFrameDelta() = 0;
+    virtual void Vibrate() = 0;
+    virtual void StartTextInput() {}
+    virtual void StopTextInput() {}
+
+    static std::unique_ptr<PlatformBackend> CreateNull(const Options& options);
+    // Nothing when no window can be opened (no display).
+    static std::unique_ptr<PlatformBackend> CreateSdl(const Options& options);
+};
+
+}  // namespace engine

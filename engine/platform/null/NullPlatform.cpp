@@ -1,0 +1,35 @@
+// Headless: no window, no input but the script driver's, and a simulated clock.
+#include "engine/platform/PlatformBackend.h"
+#include "engine/platform/Screen.h"
+
+namespace engine {
+namespace {
+
+class NullPlatform : public PlatformBackend {
+public:
+    explicit NullPlatform(const Options& o)
+        : width_(o.screenWidth),
+          height_(o.screenHeight),
+          safeArea_(o.safeArea.value_or(
+              Rect{0, 0, static_cast<float>(o.screenWidth), static_cast<float>(o.screenHeight)})) {}
+
+    bool headless() const override { return true; }
+    PlatformEvents Poll() override {
+        Screen::Set(width_, height_, safeArea_);
+        return {};
+    }
+    double NextFrameDelta() override { return 1.0 / 60.0; }
+    void Vibrate() override {}
+
+private:
+    int width_, height_;
+    Rect safeArea_;
+};
+
+}  // namespace
+
+std::unique_ptr<PlatformBackend> PlatformBackend::CreateNull(const Options& options) {
+    return std::make_unique<NullPlatform>(options);
+}
+
+}  // namespace engine

@@ -1,0 +1,184 @@
+// A real window through SDL2: mouse and touch as the primary pointer, keyboard for text entry,
+// focus and minimise as app pause, frames paced to 60 per second.
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/PlatformBackend.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/sdl/SdlWindow.h"
+
+namespace engine {
+namespace {
+
+constexpr double kTargetFrame = 1.0 / 60.0;
+
+Key KeyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_DELETE:
+            return Key::Delete;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_HOME:
+            return Key::Home;
+        case SDLK_END:
+            return Key::End;
+        case SDLK_TAB:
+            return Key::Tab;
+        default:
+            return Key::None;
+    }
+}
+
+class SdlPlatform : public PlatformBackend {
+public:
+    SdlPlatform(SDL_Window* window, const Options& o) : window_(window), safeArea_(o.safeArea) {
+        sdl::SetMainWindow(window);
+        if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0) {
+            haptic_ = SDL_HapticOpen(0);
+            if (haptic_ && SDL_HapticRumbleInit(haptic_) != 0) {
+                SDL_HapticClose(haptic_);
+                haptic_ = nullptr;
+            }
+        }
+        Screen::OnSleepTimeoutChanged([](SleepTimeout t) {
+            if (t == SleepTimeout::NeverSleep) {
+                SDL_DisableScreenSaver();
+            } else {
+                SDL_EnableScreenSaver();
+            }
+        });
+        last_ = SDL_GetPerformanceCounter();
+    }
+
+    ~SdlPlatform() override {
+        Screen::OnSleepTimeoutChanged({});
+        if (haptic_) SDL_HapticClose(haptic_);
+        sdl::SetMainWindow(nullptr);
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_HAPTIC);
+    }
+
+    bool headless() const override { return false; }
+
+    PlatformEvents Poll() override {
+        PlatformEvents out;
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT:
+                    out.quit = true;
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.button != SDL_BUTTON_LEFT) break;
+                    Input::Push(InputEvent::Pointer(e.type == SDL_MOUSEBUTTONDOWN
+                                                        ? InputEvent::Type::PointerDown
+                                                        : InputEvent::Type::PointerUp,
+                                                    ToScreen(e.button.x, e.button.y, h)));
+                    break;
+                case SDL_MOUSEMOTION:
+                    Input::Push(InputEvent::Pointer(InputEvent::Type::PointerMove,
+                                                    ToScreen(e.motion.x, e.motion.y, h)));
+                    break;
+                case SDL_MOUSEWHEEL:
+                    Input::Push(InputEvent::Scroll(pointer_, static_cast<float>(e.wheel.y)));
+                    break;
+                case SDL_TEXTINPUT:
+                    Input::Push(InputEvent::Typed(e.text.text));
+                    break;
+                case SDL_KEYDOWN:
+                    if (Key k = KeyOf(e.key.keysym.sym); k != Key::None)
+                        Input::Push(InputEvent::Pressed(k));
+                    break;
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                        e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                        SetPaused(out, true);
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                        e.window.event == SDL_WINDOWEVENT_RESTORED)
+                        SetPaused(out, false);
+                    break;
+                case SDL_APP_WILLENTERBACKGROUND:
+                    SetPaused(out, true);
+                    break;
+                case SDL_APP_DIDENTERFOREGROUND:
+                    SetPaused(out, false);
+                    break;
+                default:
+                    break;
+            }
+        }
+        Rect full{0, 0, static_cast<float>(w), static_cast<float>(h)};
+        Screen::Set(w, h, safeArea_.value_or(full));
+        return out;
+    }
+
+    double NextFrameDelta() override {
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last_) / frequency;
+        if (elapsed < kTargetFrame) {
+            SDL_Delay(static_cast<Uint32>((kTargetFrame - elapsed) * 1000.0));
+            elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last_) / frequency;
+        }
+        last_ = SDL_GetPerformanceCounter();
+        return elapsed;
+    }
+
+    void Vibrate() override {
+        if (haptic_) SDL_HapticRumblePlay(haptic_, 0.5f, 100);
+    }
+    void StartTextInput() override { SDL_StartTextInput(); }
+    void StopTextInput() override { SDL_StopTextInput(); }
+
+private:
+    Vec2 ToScreen(int x, int y, int height) {
+        pointer_ = {static_cast<float>(x), static_cast<float>(height - y)};
+        return pointer_;
+    }
+    void SetPaused(PlatformEvents& out, bool paused) {
+        if (paused == paused_) return;
+        paused_ = paused;
+        out.paused = paused;
+    }
+
+    SDL_Window* window_;
+    SDL_Haptic* haptic_ = nullptr;
+    std::optional<Rect> safeArea_;
+    Uint64 last_ = 0;
+    Vec2 pointer_;
+    bool paused_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<PlatformBackend> PlatformBackend::CreateSdl(const Options& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Warning("No display: {}", SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_Window* window =
+        SDL_CreateWindow("Tovrik", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         options.screenWidth, options.screenHeight, SDL_WINDOW_RESIZABLE);
+    if (!window) {
+        Log::Warning("The window could not be opened: {}", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_StopTextInput();  // text input starts only when a field is being edited
+    return std::make_unique<SdlPlatform>(window, options);
+}
+
+}  // namespace engine

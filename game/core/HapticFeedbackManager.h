@@ -1,0 +1,14 @@
+// One device vibration, when the player's vibration switch is on.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/core/Singleton.h"
+
+class HapticFeedbackManager : public engine::Component,
+                              public Tovrik::Core::Singleton<HapticFeedbackManager> {
+    ENGINE_COMPONENT(HapticFeedbackManager)
+
+public:
+    void Awake() override { ClaimInstance(*this); }
+    void Vibrate();
+};

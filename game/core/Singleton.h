@@ -1,0 +1,32 @@
+// The rule of the long-lived managers: the first copy becomes Instance and survives scene loads;
+// a later copy destroys its own object in its creation step. Instance is never cleared, and
+// reads as none only once its object is gone.
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/scene/GameObject.h"
+
+namespace Tovrik::Core {
+
+template <class T>
+class Singleton {
+public:
+    static T* Instance() { return instance_.Get(); }
+
+protected:
+    // Call first in Awake; false means this copy is a duplicate and is already going away.
+    static bool ClaimInstance(T& self) {
+        if (T* existing = instance_.Get(); existing && existing != &self) {
+            engine::Destroy(&self.gameObject());
+            return false;
+        }
+        instance_ = &self;
+        engine::DontDestroyOnLoad(&self.gameObject());
+        return true;
+    }
+
+private:
+    inline static engine::Ref<T> instance_;
+};
+
+}  // namespace Tovrik::Core

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Runtime.h"
+
+using namespace engine;
+
+namespace {
+
+// Publishes one action that logs, so scripts can reach it with invoke.
+class Greeter : public Component {
+    ENGINE_COMPONENT(Greeter)
+public:
+    void Awake() override {
+        PublishAction("Greet", [] { Log::Info("[Greeter] Xin chào"); });
+    }
+};
+
+class ApplicationTest : public ::testing::Test {
+protected:
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("tovrik-app-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+
+    void SetUp() override { std::filesystem::create_directories(dir); }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    int Run(std::vector<std::string> args) {
+        std::vector<const char*> argv{"tovrik", "--headless", "--data-dir", dir.c_str()};
+        for (auto& a : args) argv.push_back(a.c_str());
+        GameDefinition game{"Home", [](Runtime& rt) {
+                                rt.scenes().Register("Home", [] {
+                                    GameObject::Create("Greeter")->AddComponent<Greeter>();
+                                });
+                                rt.scenes().Register("Away", [] {});
+                            }};
+        return Application::Run(static_cast<int>(argv.size()), argv.data(), game);
+    }
+
+    std::string Script(const std::string& text) {
+        auto path = dir / "script.drv";
+        std::ofstream(path) << text;
+        return path.string();
+    }
+};
+
+TEST_F(ApplicationTest, HeadlessRunOfSomeFramesExitsCleanly) {
+    EXPECT_EQ(Run({"--frames", "5"}), 0);
+}
+
+TEST_F(ApplicationTest, ScriptDrivesScenesActionsAndPreferences) {
+    std::string script = Script(R"(# a comment
+expect-scene Home
+invoke Greeter Greet
+expect-log Xin chào
+invoke Greeter Greet
+set-pref PlayerCoins 250
+expect-pref PlayerCoins 250
+set-pref Name "Bảo"
+expect-pref Name Bảo
+load-scene Away
+expect-scene Away
+wait 0.5
+dump )" + (dir / "dump.json").string() +
+                                "\n");
+    EXPECT_EQ(Run({"--script", script}), 0);
+    nlohmann::json dump = nlohmann::json::parse(std::ifstream(dir / "dump.json"));
+    EXPECT_EQ(dump["scene"], "Away");
+    // Preferences reach the file in the data folder.
+    nlohmann::json prefs = nlohmann::json::parse(std::ifstream(dir / "prefs.json"));
+    EXPECT_NE(prefs.dump().find("PlayerCoins"), std::string::npos);
+}
+
+TEST_F(ApplicationTest, FailedExpectationExitsOneAndSaysWhatItSaw) {
+    Log::KeepHistory(true);
+    Log::ClearHistory();
+    std::string script = Script("expect-log Never said\nexpect-scene Elsewhere\necho done\n");
+    EXPECT_EQ(Run({"--script", script}), 1);
+    bool sawLog = false, sawScene = false;
+    for (const auto& line : Log::History()) {
+        sawLog |= line.find("looked for a line containing \"Never said\"") != std::string::npos;
+        sawScene |= line.find("looked for \"Elsewhere\"; saw \"Home\"") != std::string::npos;
+    }
+    EXPECT_TRUE(sawLog);
+    EXPECT_TRUE(sawScene);
+}
+
+TEST_F(ApplicationTest, BadOptionsAndUnknownCommandsAreReported) {
+    EXPECT_EQ(Run({"--frames", "many"}), 2);
+    EXPECT_EQ(Run({"--script", Script("fly away\n")}), 1);
+    EXPECT_EQ(Run({"--scene", "Nowhere", "--frames", "1"}), 2);
+}
+
+TEST_F(ApplicationTest, HelpListsEveryOption) {
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(Run({"--help"}), 0);
+    std::string help = ::testing::internal::GetCapturedStdout();
+    for (const char* option : {"--headless", "--data-dir", "--scene", "--seed", "--now", "--script",
+                               "--frames", "--screen", "--safe-area", "--log"})
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+#include "game/core/BettingManager.h"
+
+#include "game/race/SquareController.h"
+#include "tests/game/GameFixture.h"
+
+using Tovrik::Core::BetOutcome;
+using Tovrik::Core::SquareColorType;
+using Tovrik::Entities::SquareController;
+
+namespace {
+
+class BettingManagerTest : public testing_support::GameFixture {
+protected:
+    void SetUp() override {
+        MakeManagers();
+        player().SetCoins(100000);
+    }
+    SquareController* Square(SquareColorType color, const char* name) {
+        auto* s = engine::GameObject::Create(name)->AddComponent<SquareController>();
+        s->squareColor = color;
+        s->squareName = name;
+        return s;
+    }
+    SquareController* red = Square(SquareColorType::Red, "Red");
+    SquareController* blue = Square(SquareColorType::Blue, "Blue");
+    SquareController* green = Square(SquareColorType::Green, "Green");
+    SquareController* pink = Square(SquareColorType::Pink, "Pink");
+};
+
+TEST_F(BettingManagerTest, LimitsAcceptTheBoundsAndRefuseBeyondThem) {
+    struct Case {
+        int amount;
+        bool accepted;
+    };
+    for (Case c : {Case{9, false}, Case{10, true}, Case{1000, true}, Case{1001, false}}) {
+        book().ResetBets();
+        EXPECT_EQ(book().PlaceBet(red, c.amount), c.accepted) << c.amount;
+    }
+    book().ResetBets();
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(book().PlaceBet(i % 2 ? red : blue, 1000));
+    EXPECT_EQ(book().GetTotalBetAmount(), 5000);
+    EXPECT_FALSE(book().PlaceBet(green, 10));  // 5010 > 5000
+    EXPECT_FALSE(book().PlaceBet(nullptr, 100));
+}
+
+TEST_F(BettingManagerTest, RefusedStakeForLackOfCoinsTakesNothing) {
+    player().SetCoins(50);
+    EXPECT_FALSE(book().PlaceBet(red, 60));
+    EXPECT_EQ(player().CurrentCoins(), 50);
+    EXPECT_FALSE(book().HasBetOn(SquareColorType::Red));
+}
+
+TEST_F(BettingManagerTest, RepeatedStakesOnOneColourShareTheBookEntry) {
+    std::vector<std::pair<std::string, int>> events;
+    book().OnBetPlaced.Connect([&](SquareController*, int a) { events.push_back({"placed", a}); });
+    book().OnBetUpdated.Connect([&](SquareController*, int a) {
+        events.push_back({"updated", a});
+    });
+    EXPECT_TRUE(book().PlaceBet(red, 1000));
+    EXPECT_TRUE(book().PlaceBet(red, 1000));
+    EXPECT_EQ(book().GetBetAmount(SquareColorType::Red), 2000);
+    EXPECT_EQ(book().GetBetCount(SquareColorType::Red), 2);
+    EXPECT_EQ(player().CurrentCoins(), 98000);
+    EXPECT_EQ(events,
+              (std::vector<std::pair<std::string, int>>{{"placed", 1000}, {"updated", 2000}}));
+}
+
+TEST_F(BettingManagerTest, DynamicMultipliersFallWithTheShareOfStakes) {
+    struct Case {
+        std::vector<SquareController*> stakes;
+        std::vector<std::pair<SquareColorType, float>> expected;
+    };
+    const std::vector<Case> cases = {
+        {{red}, {{SquareColorType::Red, 2.0f}}},
+        {{red, blue}, {{SquareColorType::Red, 3.5f}, {SquareColorType::Blue, 3.5f}}},
+        {{red, blue, green},
+         {{SquareColorType::Red, 4.0f},
+          {SquareColorType::Blue, 4.0f},
+          {SquareColorType::Green, 4.0f}}},
+        {{red, red, red, blue}, {{SquareColorType::Red, 2.75f}, {SquareColorType::Blue, 4.25f}}},
+    };
+    for (const Case& c : cases) {
+        book().ResetBets();
+        for (SquareController* s : c.stakes) ASSERT_TRUE(book().PlaceBet(s, 10));
+        for (auto [color, m] : c.expected) EXPECT_FLOAT_EQ(book().GetMultiplier(color), m);
+        EXPECT_FLOAT_EQ(book().GetMultiplier(SquareColorType::Pink), 2.0f);  // unstaked
+    }
+    book().ResetBets();
+    EXPECT_FLOAT_EQ(book().GetMultiplier(SquareColorType::Red), 2.0f);
+}
+
+TEST_F(BettingManagerTest, SettlementPaysRefundsAndLosesWithTheirTexts) {
+    struct Case {
+        std::vector<std::pair<SquareController*, int>> stakes;
+        SquareController* winner;
+        BetOutcome outcome;
+        int amount;
+        std::string text;
+        int balanceChange;  // after the stakes were taken
+    };
+    const std::vector<Case> cases = {
+        {{{red, 15}, {blue, 10}},
+         red,
+         BetOutcome::BetWon,
+         52,
+         "Congratulations! You won 52 coins. Winner: 'Red' (Red)!",
+         52},
+        {{{red, 15}, {blue, 10}},
+         blue,
+         BetOutcome::BetWon,
+         35,
+         "Congratulations! You won 35 coins. Winner: 'Blue' (Blue)!",
+         35},
+        {{{red, 100}},
+         red,
+         BetOutcome::BetWon,
+         200,
+         "Congratulations! You won 200 coins. Winner: 'Red' (Red)!",
+         200},
+        {{{red, 100}, {blue, 50}},
+         green,
+         BetOutcome::BetLost,
+         -150,
+         "Too bad! You lost 150 coins. Winner: 'Green' (Green).",
+         0},
+        {{{red, 1000}, {blue, 500}},
+         nullptr,
+         BetOutcome::NoBet,
+         1500,
+         "The race had no winner. Your 1,500 coins were refunded.",
+         1500},
+        {{}, pink, BetOutcome::NoBet, 0, "No bets were placed.", 0},
+    };
+    for (const Case& c : cases) {
+        for (auto [square, amount] : c.stakes) ASSERT_TRUE(book().PlaceBet(square, amount));
+        const int before = player().CurrentCoins();
+        auto result = book().ProcessBetResults(c.winner);
+        EXPECT_EQ(result.Outcome, c.outcome) << c.text;
+        EXPECT_EQ(result.AmountChanged, c.amount) << c.text;
+        EXPECT_EQ(result.DefaultDescription, c.text);
+        EXPECT_EQ(player().CurrentCoins() - before, c.balanceChange) << c.text;
+        EXPECT_EQ(book().GetTotalBetAmount(), 0);  // the book is emptied
+    }
+}
+
+}  // namespace
