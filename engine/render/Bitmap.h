@@ -15,7 +15,7 @@ struct Pixel {
 };
 
 class Bitmap {
-  public:
+public:
     Bitmap() = default;
     Bitmap(int width, int height) : width_(width), height_(height), pixels_(width * height) {}
 
@@ -30,7 +30,7 @@ class Bitmap {
     // Copies another bitmap with its top-left corner at (x, y), clipped to this one.
     void Copy(const Bitmap& source, int x, int y);
 
-  private:
+private:
     int width_ = 0;
     int height_ = 0;
     std::vector<Pixel> pixels_;

@@ -10,7 +10,7 @@ namespace engine {
 class Camera : public Component {
     ENGINE_COMPONENT(Camera)
 
-  public:
+public:
     float orthographicSize = 5;  // half the visible height in world units
     Color backgroundColor = Color::FromBytes(49, 77, 121);
 

@@ -30,7 +30,7 @@ struct DrawBatch {
 using Quad = std::array<Vec2, 4>;
 
 class DrawList {
-  public:
+public:
     void Reset(int screenWidth, int screenHeight);
 
     // uv is the texture region in pixels (origin top-left), bottom-left corner first like the quad.
@@ -58,7 +58,7 @@ class DrawList {
                 {r.xMin(), r.yMax()}};
     }
 
-  private:
+private:
     int width_ = 0, height_ = 0;
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;

@@ -23,7 +23,7 @@ struct Glyph {
 };
 
 class Font {
-  public:
+public:
     // DejaVu Sans, looked up in the usual font folders; logs a clear error once when missing.
     static std::shared_ptr<Font> Default();
 
@@ -40,7 +40,7 @@ class Font {
     float Ascent(FontStyle style, int pixelSize);
     float LineHeight(FontStyle style, int pixelSize);
 
-  private:
+private:
     struct Face;
     struct Page {
         std::unique_ptr<Texture> texture;

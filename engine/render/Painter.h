@@ -21,7 +21,7 @@ struct Paint {
 };
 
 class Painter {
-  public:
+public:
     explicit Painter(Bitmap& target) : target_(target) {}
 
     // softness is the width of the edge ramp in pixels: 1 draws a crisp anti-aliased edge,
@@ -31,7 +31,7 @@ class Painter {
         Fill(shape, Paint::Solid(color), softness);
     }
 
-  private:
+private:
     Bitmap& target_;
 };
 

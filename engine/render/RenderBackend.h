@@ -12,7 +12,7 @@ namespace engine {
 class DrawList;
 
 class RenderBackend {
-  public:
+public:
     virtual ~RenderBackend() = default;
     // Starts a frame of the logical screen size, cleared to the colour.
     virtual void BeginFrame(int width, int height, Color clear) = 0;

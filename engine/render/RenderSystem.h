@@ -22,7 +22,7 @@ struct RenderStats {
 };
 
 class RenderSystem : public EngineModule {
-  public:
+public:
     using Overlay = std::function<void(DrawList&)>;
     using ScreenshotDone = std::function<void(bool saved)>;
 
@@ -41,7 +41,7 @@ class RenderSystem : public EngineModule {
     const RenderStats& lastFrame() const { return stats_; }
     std::string backendName() const;
 
-  private:
+private:
     void DrawWorld();
 
     struct Screenshot {

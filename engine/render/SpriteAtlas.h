@@ -18,7 +18,7 @@ struct SpriteOptions {
 };
 
 class SpriteAtlas {
-  public:
+public:
     explicit SpriteAtlas(std::string name) : name_(std::move(name)) {}
 
     void Add(std::string spriteName, Bitmap pixels, SpriteOptions options = {});
@@ -29,7 +29,7 @@ class SpriteAtlas {
     SpriteRef Find(const std::string& spriteName) const;
     const std::shared_ptr<Texture>& texture() const { return texture_; }
 
-  private:
+private:
     struct Entry {
         std::string name;
         Bitmap pixels;

@@ -12,7 +12,7 @@ namespace engine {
 class SpriteRenderer : public Component {
     ENGINE_COMPONENT(SpriteRenderer)
 
-  public:
+public:
     SpriteRef sprite;
     Color color = Color::White();
     int sortingOrder = 0;

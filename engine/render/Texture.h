@@ -11,7 +11,7 @@
 namespace engine {
 
 class Texture {
-  public:
+public:
     Texture(std::string name, Bitmap pixels);
     ~Texture();
     Texture(const Texture&) = delete;
@@ -36,7 +36,7 @@ class Texture {
     // A backend hears of every texture that goes away, so it can free its copy.
     static void OnDestroyed(void (*handler)(std::uint64_t serial));
 
-  private:
+private:
     std::string name_;
     Bitmap pixels_;
     std::uint64_t serial_;

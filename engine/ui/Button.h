@@ -10,7 +10,7 @@ namespace engine {
 class Button : public Selectable, public PointerClickHandler {
     ENGINE_COMPONENT(Button)
 
-  public:
+public:
     UiEvent<> onClick;
 
     void OnPointerClick(const PointerEventData& e) override;

@@ -22,7 +22,7 @@ const char* RenderModeName(RenderMode mode);
 class Canvas : public Component {
     ENGINE_COMPONENT(Canvas)
 
-  public:
+public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera;  // used by the camera mode; screen geometry is the same
     int sortingOrder = 0;

@@ -12,7 +12,7 @@ class GameObject;
 class CanvasGroup : public Component {
     ENGINE_COMPONENT(CanvasGroup)
 
-  public:
+public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

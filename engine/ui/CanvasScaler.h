@@ -10,7 +10,7 @@ namespace engine {
 class CanvasScaler : public Component {
     ENGINE_COMPONENT(CanvasScaler)
 
-  public:
+public:
     Vec2 referenceResolution{1080, 1920};
     float matchWidthOrHeight = 0;  // 0 follows the width, 1 the height
 

@@ -9,7 +9,7 @@ namespace engine {
 class ContentSizeFitter : public Component {
     ENGINE_COMPONENT(ContentSizeFitter)
 
-  public:
+public:
     enum class Fit { Unconstrained, PreferredSize };
 
     Fit horizontalFit = Fit::Unconstrained;

@@ -18,7 +18,7 @@ namespace engine {
 class GameObject;
 
 class EventSystem : public EngineModule {
-  public:
+public:
     static constexpr float kDragThreshold = 10;  // pixels
     // The world object under a world point (highest sprite order, then nearest), or nullptr.
     using WorldPicker = std::function<GameObject*(Vec2 worldPoint)>;
@@ -45,7 +45,7 @@ class EventSystem : public EngineModule {
     void DispatchInput() override;
     void SceneUnloaded() override;
 
-  private:
+private:
     void PointerDown(Vec2 at);
     void PointerMove(Vec2 at);
     void PointerUp(Vec2 at);

@@ -24,7 +24,7 @@ struct LocalToScreen {
 };
 
 class Graphic : public Component {
-  public:
+public:
     Color color = Color::White();
     bool raycastTarget = true;
     // Set by the control the graphic shows (pressed, disabled); multiplies the colour.
@@ -40,7 +40,7 @@ class Graphic : public Component {
 
     void Describe(nlohmann::json& out) const override;
 
-  protected:
+protected:
     Color DrawColor(float groupAlpha) const {
         Color c = color * stateTint;
         c.a *= groupAlpha;

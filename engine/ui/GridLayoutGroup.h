@@ -9,7 +9,7 @@ namespace engine {
 class GridLayoutGroup : public LayoutGroup {
     ENGINE_COMPONENT(GridLayoutGroup)
 
-  public:
+public:
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
     Vec2 cellSize{100, 100};
@@ -20,7 +20,7 @@ class GridLayoutGroup : public LayoutGroup {
     void Arrange() override;
     Vec2 PreferredSize() const override;
 
-  private:
+private:
     int Columns(std::size_t childCount) const;
 };
 

@@ -10,7 +10,7 @@ namespace engine {
 class Image : public Graphic {
     ENGINE_COMPONENT(Image)
 
-  public:
+public:
     enum class Type { Simple, Sliced, Filled };
 
     SpriteRef sprite;
@@ -25,7 +25,7 @@ class Image : public Graphic {
     Vec2 preferredSize() const;
     void Describe(nlohmann::json& out) const override;
 
-  private:
+private:
     void DrawSliced(DrawList& list, const LocalToScreen& map, Rect r, Color c) const;
 };
 

@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/Application.h"
 #include "engine/render/Utf8.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/TextInput.h"
 
 namespace engine {
 
@@ -43,14 +43,14 @@ void InputField::OnSelect() {
     focusTime_ = Time::unscaledTime();
     editing_ = DecodeUtf8(text_);
     caret_ = editing_.size();
-    StartTextInput();
+    Application::StartTextInput();
     Show();
 }
 
 void InputField::OnDeselect() {
     if (!focused_) return;
     focused_ = false;
-    StopTextInput();
+    Application::StopTextInput();
     Show();
     onEndEdit.Invoke(text_);
 }

@@ -15,7 +15,7 @@ namespace engine {
 class InputField : public Selectable, public PointerClickHandler, public SelectHandler {
     ENGINE_COMPONENT(InputField)
 
-  public:
+public:
     enum class ContentType { Standard, IntegerNumber };
 
     Ref<Text> textComponent;
@@ -43,7 +43,7 @@ class InputField : public Selectable, public PointerClickHandler, public SelectH
     void OnKey(Key key) override;
     void Describe(nlohmann::json& out) const override;
 
-  private:
+private:
     bool Accepts(char32_t c, std::size_t at) const;
     void Show();
 

@@ -9,7 +9,7 @@ namespace engine {
 class LayoutElement : public Component {
     ENGINE_COMPONENT(LayoutElement)
 
-  public:
+public:
     float preferredWidth = -1;
     float preferredHeight = -1;
     bool ignoreLayout = false;

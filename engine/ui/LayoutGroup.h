@@ -18,7 +18,7 @@ struct Padding {
 };
 
 class LayoutGroup : public Component {
-  public:
+public:
     Padding padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
@@ -26,7 +26,7 @@ class LayoutGroup : public Component {
     // The size that holds every child with the padding and spacing.
     virtual Vec2 PreferredSize() const = 0;
 
-  protected:
+protected:
     RectTransform& rectTransform() const;
     std::vector<RectTransform*> LayoutChildren() const;
     // Places a child by its top-left corner, given from this rectangle's top-left (y down).

@@ -7,7 +7,7 @@ namespace engine {
 class RectTransform;
 
 class LayoutRebuilder {
-  public:
+public:
     static void ForceRebuildLayoutImmediate(RectTransform& root);
     // Every active canvas.
     static void RebuildAll();

@@ -8,7 +8,7 @@
 namespace engine {
 
 class LinearLayoutGroup : public LayoutGroup {
-  public:
+public:
     float spacing = 0;
     bool childControlWidth = false;
     bool childControlHeight = false;
@@ -18,22 +18,22 @@ class LinearLayoutGroup : public LayoutGroup {
     void Arrange() override;
     Vec2 PreferredSize() const override;
 
-  protected:
+protected:
     explicit LinearLayoutGroup(int axis) : axis_(axis) {}
 
-  private:
+private:
     int axis_;  // 0: a row, 1: a column
 };
 
 class HorizontalLayoutGroup : public LinearLayoutGroup {
     ENGINE_COMPONENT(HorizontalLayoutGroup)
-  public:
+public:
     HorizontalLayoutGroup() : LinearLayoutGroup(0) {}
 };
 
 class VerticalLayoutGroup : public LinearLayoutGroup {
     ENGINE_COMPONENT(VerticalLayoutGroup)
-  public:
+public:
     VerticalLayoutGroup() : LinearLayoutGroup(1) {}
 };
 

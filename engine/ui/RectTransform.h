@@ -15,7 +15,7 @@ class Camera;
 class RectTransform : public Transform {
     ENGINE_COMPONENT(RectTransform)
 
-  public:
+public:
     RectTransform() = default;
 
     Vec2 anchorMin() const { return anchorMin_; }
@@ -63,7 +63,7 @@ class RectTransform : public Transform {
     void OnTransformChanged() override;
     void Describe(nlohmann::json& out) const override;
 
-  private:
+private:
     Rect ParentRect() const;
     Vec2 AnchorReference(const Rect& parent) const;
     // Places the pivot from the anchored position, and the children again if the size changed.

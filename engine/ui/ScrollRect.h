@@ -14,7 +14,7 @@ class RectTransform;
 class ScrollRect : public Component, public DragHandler, public ScrollHandler {
     ENGINE_COMPONENT(ScrollRect)
 
-  public:
+public:
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;  // this object's rectangle when not set
     bool vertical = true;
@@ -31,7 +31,7 @@ class ScrollRect : public Component, public DragHandler, public ScrollHandler {
     void LateUpdate() override { Clamp(); }
     void Describe(nlohmann::json& out) const override;
 
-  private:
+private:
     RectTransform& View() const;
     // The content's and the viewport's extents on one axis, in the viewport's space.
     void Extents(int axis, float& contentMin, float& contentSize, float& viewMin,

@@ -4,8 +4,13 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+RectTransform& Selectable::rectTransform() const {
+    return static_cast<RectTransform&>(transform());
+}
 
 bool Selectable::IsInteractable() const {
     return interactable && CanvasGroup::InteractableAt(gameObject());

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class RectTransform;
+
 struct ColorBlock {
     Color normal = Color::White();
     Color pressed = Color::FromBytes(200, 200, 200);
@@ -17,11 +19,12 @@ struct ColorBlock {
 };
 
 class Selectable : public Component, public PointerDownHandler, public PointerUpHandler {
-  public:
+public:
     bool interactable = true;
     Ref<Graphic> targetGraphic;  // the graphic on the same object when not set
     ColorBlock colors;
 
+    RectTransform& rectTransform() const;
     bool IsInteractable() const;
     bool isPressed() const { return pressed_; }
 
@@ -31,7 +34,7 @@ class Selectable : public Component, public PointerDownHandler, public PointerUp
     void OnPointerUp(const PointerEventData& e) override;
     void Describe(nlohmann::json& out) const override;
 
-  private:
+private:
     bool pressed_ = false;
 };
 

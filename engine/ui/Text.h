@@ -13,7 +13,7 @@ namespace engine {
 class Text : public Graphic {
     ENGINE_COMPONENT(Text)
 
-  public:
+public:
     std::string text;
     std::shared_ptr<Font> font = Font::Default();
     float fontSize = 36;
@@ -33,7 +33,7 @@ class Text : public Graphic {
     const TextLayout& layout() const;
     void Describe(nlohmann::json& out) const override;
 
-  private:
+private:
     TextStyle Style() const;
 
     struct Cache {

@@ -11,7 +11,7 @@ namespace engine {
 class Toggle : public Selectable, public PointerClickHandler {
     ENGINE_COMPONENT(Toggle)
 
-  public:
+public:
     Ref<Graphic> graphic;
     UiEvent<bool> onValueChanged;
 
@@ -23,7 +23,7 @@ class Toggle : public Selectable, public PointerClickHandler {
     void OnPointerClick(const PointerEventData& e) override;
     void Describe(nlohmann::json& out) const override;
 
-  private:
+private:
     void ShowState();
     bool isOn_ = false;
 };

@@ -16,7 +16,7 @@ namespace engine {
 
 template <class... Args>
 class UiEvent {
-  public:
+public:
     using Handler = std::function<void(Args...)>;
 
     // Code listeners.
@@ -48,7 +48,7 @@ class UiEvent {
         code_.Raise(args...);
     }
 
-  private:
+private:
     std::vector<Handler> content_;
     Signal<Args...> code_;
 };

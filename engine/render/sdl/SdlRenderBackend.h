@@ -15,7 +15,7 @@ namespace engine {
 class Texture;
 
 class SdlRenderBackend : public RenderBackend {
-  public:
+public:
     // window nullptr: headless.
     explicit SdlRenderBackend(SDL_Window* window);
     ~SdlRenderBackend() override;
@@ -26,7 +26,7 @@ class SdlRenderBackend : public RenderBackend {
     void EndFrame() override;
     std::string name() const override;
 
-  private:
+private:
     struct Uploaded {
         SDL_Texture* texture;
         std::uint64_t version;
