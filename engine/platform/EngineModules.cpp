@@ -2,6 +2,8 @@
 
 #include "engine/platform/Input.h"
 #include "engine/scene/Runtime.h"
+#include "engine/ui/UiDriverCommands.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -16,6 +18,8 @@ public:
 
 void AddEngineModules(Runtime& runtime, PlatformBackend& /*backend*/) {
     runtime.AddModule(std::make_unique<InputModule>());
+    InstallRenderingAndUi(runtime);
+    RegisterUiDriverCommands();
 }
 
 }  // namespace engine

@@ -33,6 +33,7 @@ void RenderSystem::RequestScreenshot(std::string path, ScreenshotDone done) {
 }
 
 void RenderSystem::Render() {
+    if (onDemand_ && screenshots_.empty()) return;
     const int width = Screen::width(), height = Screen::height();
     Camera* camera = Camera::main();
     backend_->BeginFrame(width, height, camera ? camera->backgroundColor : Color::Black());

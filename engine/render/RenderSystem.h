@@ -38,6 +38,9 @@ public:
     // Saves the next frame as a PNG once it is drawn.
     void RequestScreenshot(std::string path, ScreenshotDone done = {});
 
+    // Headless runs show nothing: drawing only the frames that screenshots capture saves time.
+    void SetDrawOnlyForScreenshots(bool onDemand) { onDemand_ = onDemand; }
+
     const RenderStats& lastFrame() const { return stats_; }
     std::string backendName() const;
 
@@ -54,6 +57,7 @@ private:
     std::vector<Screenshot> screenshots_;
     DrawList list_;
     RenderStats stats_;
+    bool onDemand_ = false;
 };
 
 }  // namespace engine
