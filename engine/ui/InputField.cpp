@@ -43,6 +43,7 @@ void InputField::OnSelect() {
     focusTime_ = Time::unscaledTime();
     editing_ = DecodeUtf8(text_);
     caret_ = editing_.size();
+    allSelected_ = !editing_.empty();
     Application::StartTextInput();
     Show();
 }
@@ -50,6 +51,7 @@ void InputField::OnSelect() {
 void InputField::OnDeselect() {
     if (!focused_) return;
     focused_ = false;
+    allSelected_ = false;
     Application::StopTextInput();
     Show();
     onEndEdit.Invoke(text_);
@@ -70,24 +72,34 @@ bool InputField::Accepts(char32_t c, std::size_t at) const {
     return true;
 }
 
+void InputField::ReplaceSelection() {
+    if (!allSelected_) return;
+    allSelected_ = false;
+    editing_.clear();
+    caret_ = 0;
+}
+
 void InputField::OnTextInput(const std::string& utf8) {
     if (!focused_) return;
-    bool changed = false;
+    bool changed = allSelected_;
+    ReplaceSelection();
     for (char32_t c : DecodeUtf8(utf8)) {
         if (!Accepts(c, caret_)) continue;
         editing_.insert(editing_.begin() + static_cast<std::ptrdiff_t>(caret_++), c);
         changed = true;
     }
-    if (!changed) return;
-    text_ = EncodeUtf8(editing_);
-    focusTime_ = Time::unscaledTime();
-    Show();
-    onValueChanged.Invoke(text_);
+    if (changed) Edited();
 }
 
 void InputField::OnKey(Key key) {
     if (!focused_) return;
-    bool edited = false;
+    const bool deleting = key == Key::Backspace || key == Key::Delete;
+    if (allSelected_ && deleting) {
+        ReplaceSelection();
+        Edited();
+        return;
+    }
+    allSelected_ = false;
     switch (key) {
         case Key::Enter:
         case Key::Escape:
@@ -95,17 +107,15 @@ void InputField::OnKey(Key key) {
             DeactivateInputField();
             return;
         case Key::Backspace:
-            if (caret_ > 0) {
-                editing_.erase(--caret_, 1);
-                edited = true;
-            }
-            break;
+            if (caret_ == 0) return;
+            editing_.erase(--caret_, 1);
+            Edited();
+            return;
         case Key::Delete:
-            if (caret_ < editing_.size()) {
-                editing_.erase(caret_, 1);
-                edited = true;
-            }
-            break;
+            if (caret_ >= editing_.size()) return;
+            editing_.erase(caret_, 1);
+            Edited();
+            return;
         case Key::Left:
             caret_ = caret_ > 0 ? caret_ - 1 : 0;
             break;
@@ -122,16 +132,22 @@ void InputField::OnKey(Key key) {
             return;
     }
     focusTime_ = Time::unscaledTime();
-    if (edited) text_ = EncodeUtf8(editing_);
     Show();
-    if (edited) onValueChanged.Invoke(text_);
+}
+
+void InputField::Edited() {
+    text_ = EncodeUtf8(editing_);
+    focusTime_ = Time::unscaledTime();
+    Show();
+    onValueChanged.Invoke(text_);
 }
 
 void InputField::Show() {
     if (Text* t = textComponent.Get()) {
         t->text = text_;
         bool blinkOn = std::fmod(Time::unscaledTime() - focusTime_, 1.0) < 0.5;
-        t->caretIndex = focused_ && blinkOn ? static_cast<int>(caret_) : -1;
+        t->selected = allSelected_;
+        t->caretIndex = focused_ && !allSelected_ && blinkOn ? static_cast<int>(caret_) : -1;
     }
     if (Graphic* p = placeholder.Get()) p->SetEnabled(text_.empty() && !focused_);
 }

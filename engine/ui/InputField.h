@@ -1,5 +1,6 @@
-// A single-line text entry. Clicking it (or activating it from code) gives it the keyboard and a
-// blinking caret; Enter or losing focus ends the edit and raises onEndEdit with the final text.
+// A single-line text entry. Clicking it (or activating it from code) gives it the keyboard with
+// its text selected, so that typing replaces it, and a blinking caret once moving or editing
+// starts; Enter or losing focus ends the edit and raises onEndEdit with the final text.
 // Setting the text from code raises nothing. The integer content type accepts digits and a
 // leading minus sign only.
 #pragma once
@@ -45,12 +46,16 @@ public:
 
 private:
     bool Accepts(char32_t c, std::size_t at) const;
+    // Typing or deleting over the selection removes it first.
+    void ReplaceSelection();
+    void Edited();
     void Show();
 
     std::string text_;
     std::u32string editing_;  // the text while focused, as code points
     std::size_t caret_ = 0;
     bool focused_ = false;
+    bool allSelected_ = false;
     double focusTime_ = 0;
 };
 

@@ -5,6 +5,9 @@
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+namespace {
+constexpr Color kSelection = Color::FromBytes(80, 160, 255, 90);
+}  // namespace
 
 TextStyle Text::Style() const {
     TextStyle s;
@@ -45,6 +48,11 @@ void Text::Draw(DrawList& list, float groupAlpha) const {
     if (base.a <= 0) return;
     const TextLayout& l = layout();
     LocalToScreen map(rectTransform());
+    if (selected && l.caretX.size() > 1) {
+        Rect line{l.caretX.front(), l.firstLineTop - l.lineHeight,
+                  l.caretX.back() - l.caretX.front(), l.lineHeight};
+        list.AddRect(map(line), kSelection.WithAlpha(kSelection.a * base.a));
+    }
     for (const PlacedGlyph& g : l.glyphs) {
         Color c = g.color ? g.color->WithAlpha(g.color->a * base.a) : base;
         list.AddQuad(g.texture, map(g.box), DrawList::RegionUv(g.region), c);

@@ -22,8 +22,10 @@ public:
     bool wrap = true;
     bool richText = true;
     float lineSpacing = 1;
-    // Editing: a caret is drawn before this character of the first line (-1: none).
+    // Editing: a caret is drawn before this character of the first line (-1: none), or the
+    // first line is shown selected.
     int caretIndex = -1;
+    bool selected = false;
 
     Text() { raycastTarget = false; }
 

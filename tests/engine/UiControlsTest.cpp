@@ -110,6 +110,7 @@ TEST_F(UiControlsTest, InputFieldEndsEditingOnEnterAndOnFocusLossWithTheFinalTex
     Click({540, 1260});
     EXPECT_TRUE(field->isFocused());
     EXPECT_EQ(events.selected(), &field->gameObject());
+    Press(Key::End);  // focus selects the text; moving the caret keeps it
     Type("5");
     Press(Key::Backspace);
     Type("7x");
@@ -126,6 +127,10 @@ TEST_F(UiControlsTest, InputFieldEndsEditingOnEnterAndOnFocusLossWithTheFinalTex
     Click(elsewhere->rectTransform().screenPoint());  // focus moves to the button
     EXPECT_EQ(ended, (std::vector<std::string>{"107x", "-123"}));
     EXPECT_EQ(field->text(), "-123");
+    field->ActivateInputField();
+    Type("42");  // replaces the text that focus selected
+    Press(Key::Enter);
+    EXPECT_EQ(ended.back(), "42");
 }
 
 TEST_F(UiControlsTest, ScrollViewPositionIsZeroAtTheBottomAndFollowsDragsAndTheWheel) {
