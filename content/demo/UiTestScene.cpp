@@ -5,6 +5,7 @@
 
 #include "content/art/GameArt.h"
 #include "content/art/Palette.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -259,6 +260,10 @@ void BuildUiTestScene() {
     AtTop(heading->rectTransform(), 160, {900, 100});
     BuildRewardPanel(&canvas->transform());
     BuildLowerControls(&canvas->transform());
+    for (Button* button : canvas->GetComponentsInChildren<Button>()) {
+        std::string name = button->gameObject().name();
+        button->onClick.AddListener([name] { Log::Info("Clicked {}", name); });
+    }
 }
 
 }  // namespace content

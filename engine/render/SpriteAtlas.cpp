@@ -9,6 +9,23 @@ namespace {
 
 constexpr int kPadding = 2;  // keeps neighbours out of each other's filtered edges
 
+// Repeats the edge pixels one pixel outwards, so that filtering at a sprite's edge samples the
+// sprite and not the transparent gap beside it.
+void Extrude(Bitmap& sheet, int x, int y, int w, int h) {
+    auto copy = [&](int fromX, int fromY, int toX, int toY) {
+        sheet.at(toX, toY) = sheet.at(fromX, fromY);
+    };
+    for (int i = 0; i < w; ++i) {
+        copy(x + i, y, x + i, y - 1);
+        copy(x + i, y + h - 1, x + i, y + h);
+    }
+    for (int j = -1; j <= h; ++j) {
+        int row = std::clamp(j, 0, h - 1);
+        copy(x, y + row, x - 1, y + j);
+        copy(x + w - 1, y + row, x + w, y + j);
+    }
+}
+
 struct Placement {
     int x, y;
 };
@@ -58,8 +75,12 @@ void SpriteAtlas::Build() {
     std::vector<Placement> places = Pack(items, width, height);
 
     Bitmap sheet(width, height);
-    for (std::size_t i = 0; i < pending_.size(); ++i)
-        sheet.Copy(pending_[i].pixels, places[i].x, places[i].y);
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        const Bitmap& b = pending_[i].pixels;
+        sheet.Copy(b, places[i].x, places[i].y);
+        if (b.width() > 0 && b.height() > 0)
+            Extrude(sheet, places[i].x, places[i].y, b.width(), b.height());
+    }
     texture_ = std::make_shared<Texture>(name_, std::move(sheet));
 
     for (std::size_t i = 0; i < pending_.size(); ++i) {

@@ -1,13 +1,15 @@
-#include "engine/render/sdl/SdlRenderBackend.h"
-
+#include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -27,11 +29,39 @@ static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
 static_assert(offsetof(Vertex, r) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
 
-}  // namespace
+// The SDL2 renderer backend: the window's accelerated renderer (software if none is available),
+// or headless a software renderer drawing onto a surface of the screen's size. Textures are
+// uploaded on first use and again after they changed.
+class SdlRenderBackend : public RenderBackend {
+public:
+    // window nullptr: headless.
+    explicit SdlRenderBackend(SDL_Window* window);
+    ~SdlRenderBackend() override;
 
-std::unique_ptr<RenderBackend> CreateRenderBackend() {
-    return std::make_unique<SdlRenderBackend>(sdl::MainWindow());
-}
+    void BeginFrame(int width, int height, Color clear) override;
+    void Draw(const DrawList& list) override;
+    bool SaveScreenshot(const std::string& path) override;
+    void EndFrame() override;
+    std::string name() const override;
+
+private:
+    struct Uploaded {
+        SDL_Texture* texture;
+        std::uint64_t version;
+    };
+
+    void CreateHeadlessTarget(int width, int height);
+    void ReleaseRenderer();
+    SDL_Texture* Upload(const Texture& texture);
+    void FreeReleasedTextures();
+
+    SDL_Window* window_;
+    SDL_Surface* surface_ = nullptr;  // headless target
+    SDL_Renderer* renderer_ = nullptr;
+    std::unordered_map<std::uint64_t, Uploaded> textures_;
+};
+
+}  // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Window* window) : window_(window) {
     Texture::OnDestroyed(&NoteReleased);
@@ -41,7 +71,10 @@ SdlRenderBackend::SdlRenderBackend(SDL_Window* window) : window_(window) {
         Log::Warning("No accelerated renderer ({}); drawing in software.", SDL_GetError());
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
-    if (!renderer_) Log::Error("Cannot create a renderer for the window: {}", SDL_GetError());
+    if (!renderer_)
+        Log::Error("Cannot create a renderer for the window: {}", SDL_GetError());
+    else
+        Log::Trace("Drawing with the {} renderer", name());
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
@@ -162,6 +195,10 @@ bool SdlRenderBackend::SaveScreenshot(const std::string& path) {
 
 void SdlRenderBackend::EndFrame() {
     if (renderer_ && window_) SDL_RenderPresent(renderer_);
+}
+
+std::unique_ptr<RenderBackend> CreateRenderBackend() {
+    return std::make_unique<SdlRenderBackend>(sdl::MainWindow());
 }
 
 }  // namespace engine
