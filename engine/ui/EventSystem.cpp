@@ -1,6 +1,9 @@
 #include "engine/ui/EventSystem.h"
 
+#include <climits>
+
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRaycaster.h"
@@ -84,6 +87,23 @@ GameObject* EventSystem::Pick(Vec2 screen, const Camera** camera) const {
     GameObject* hit = worldPicker_(main->ScreenToWorldPoint(Vec3{screen}).xy());
     if (hit && camera) *camera = main;
     return hit;
+}
+
+GameObject* EventSystem::Topmost(const std::vector<GameObject*>& candidates) {
+    GameObject* best = nullptr;
+    int bestOrder = 0;
+    float bestZ = 0;
+    for (GameObject* go : candidates) {
+        auto* sprite = go->GetComponentInChildren<SpriteRenderer>();
+        int order = sprite ? sprite->sortingOrder : INT_MIN;
+        float z = go->transform().position().z;
+        if (!best || order > bestOrder || (order == bestOrder && z < bestZ)) {
+            best = go;
+            bestOrder = order;
+            bestZ = z;
+        }
+    }
+    return best;
 }
 
 void EventSystem::SetSelected(GameObject* object) {

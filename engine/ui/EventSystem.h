@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -31,6 +32,9 @@ public:
     static int count();
 
     void SetWorldPicker(WorldPicker picker) { worldPicker_ = std::move(picker); }
+    // Of the objects under a world point, the one drawn on top: the highest sprite sorting
+    // order, then the nearest z. For pickers to rank their overlaps with.
+    static GameObject* Topmost(const std::vector<GameObject*>& candidates);
 
     // What a pointer at the screen point would hit: a user-interface object, else a world
     // object, else nullptr. worldCamera is set to the main camera for world hits.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -189,6 +190,29 @@ TEST_F(UiEventSystemTest, WorldObjectsGetClicksThroughThePickerAndUiHitsComeFirs
     Probe("Hud", &canvas->transform());
     Click(kCentre);
     EXPECT_EQ(g_log, (std::vector<std::string>{"Hud:down", "Hud:up", "Hud:click"}));
+}
+
+TEST_F(UiEventSystemTest, AmongWorldOverlapsTheHighestSortingOrderThenTheNearestWins) {
+    auto make = [](const char* name, int order, float z, bool withSprite = true) {
+        GameObject* go = GameObject::Create(name);
+        go->transform().SetPosition({0, 0, z});
+        if (withSprite) go->AddComponent<SpriteRenderer>()->sortingOrder = order;
+        return go;
+    };
+    GameObject* bare = make("Bare", 0, -5, false);
+    GameObject* low = make("Low", 0, -1);
+    GameObject* highFar = make("HighFar", 2, 3);
+    GameObject* highNear = make("HighNear", 2, -2);
+    struct Case {
+        std::vector<GameObject*> overlaps;
+        GameObject* winner;
+    };
+    const Case cases[] = {{{bare, low}, low},
+                          {{low, highFar}, highFar},
+                          {{highFar, highNear, low}, highNear},
+                          {{bare}, bare},
+                          {{}, nullptr}};
+    for (const Case& c : cases) EXPECT_EQ(EventSystem::Topmost(c.overlaps), c.winner);
 }
 
 TEST_F(UiEventSystemTest, EventsBubbleToTheNearestAncestorWithAHandler) {
