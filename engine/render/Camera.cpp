@@ -11,9 +11,12 @@ Camera* Camera::main() {
     Camera* found = nullptr;
     Runtime::Current().ForEachObject(false, [&](GameObject& go) {
         if (!go.CompareTag("MainCamera")) return false;
-        for (Camera* c : go.GetComponents<Camera>())
-            if (c->isActiveAndEnabled()) found = c;
-        return found != nullptr;
+        for (Camera* c : go.GetComponents<Camera>()) {
+            if (!c->isActiveAndEnabled()) continue;
+            found = c;
+            return true;
+        }
+        return false;
     });
     return found;
 }

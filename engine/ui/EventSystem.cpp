@@ -143,7 +143,9 @@ void EventSystem::PointerDown(Vec2 at) {
     data_ = {};
     data_.position = data_.pressPosition = at;
     pressed_ = clickEligible_ = true;
-    GameObject* hit = Pick(at, &data_.pressCamera);
+    const Camera* camera = nullptr;
+    GameObject* hit = Pick(at, &camera);
+    data_.pressCamera = camera;
     data_.pressTarget = hit;
     SetSelected(HandlerFor<SelectHandler>(hit));
     downTarget_ = HandlerFor<PointerDownHandler>(hit);
@@ -190,8 +192,10 @@ void EventSystem::Scroll(Vec2 at, float amount) {
     PointerEventData e;
     e.position = at;
     e.scrollDelta = amount;
-    Send<ScrollHandler>(HandlerFor<ScrollHandler>(Pick(at, &e.pressCamera)),
-                        [&](ScrollHandler& h) { h.OnScroll(e); });
+    const Camera* camera = nullptr;
+    GameObject* hit = Pick(at, &camera);
+    e.pressCamera = camera;
+    Send<ScrollHandler>(HandlerFor<ScrollHandler>(hit), [&](ScrollHandler& h) { h.OnScroll(e); });
 }
 
 void EventSystem::Keyboard(const InputEvent& e) {

@@ -21,7 +21,7 @@ struct PointerEventData {
     float scrollDelta = 0;        // wheel: positive moves the view up
     Ref<GameObject> pressTarget;  // the object the pointer went down on
     // The camera of the press: the main camera for world objects, none for screen overlays.
-    const Camera* pressCamera = nullptr;
+    Ref<Camera> pressCamera;
     bool dragging = false;
 };
 
