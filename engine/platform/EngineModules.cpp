@@ -1,7 +1,10 @@
 #include "engine/platform/EngineModules.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/PlatformBackend.h"
 #include "engine/scene/Runtime.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiDriverCommands.h"
 #include "engine/ui/UiSystem.h"
 
@@ -16,8 +19,10 @@ public:
 
 }  // namespace
 
-void AddEngineModules(Runtime& runtime, PlatformBackend& /*backend*/) {
+void AddEngineModules(Runtime& runtime, PlatformBackend& backend) {
     runtime.AddModule(std::make_unique<InputModule>());
+    runtime.AddModule(std::make_unique<TweenSystem>());
+    runtime.AddModule(AudioSystem::Create(backend.headless()));
     InstallRenderingAndUi(runtime);
     RegisterUiDriverCommands();
 }
