@@ -98,7 +98,7 @@ TEST_F(UiEventSystemTest, HitsSkipInactiveAndNonTargetGraphicsAndGroupsThatDoNot
     group->blocksRaycasts = false;
     EXPECT_EQ(Hit(), &back->gameObject());
     group->blocksRaycasts = true;
-    group->alpha = 0;  // invisible still blocks, as in the reference engine
+    group->alpha = 0;  // faded out, it still covers what is below
     EXPECT_EQ(Hit(), &front->gameObject());
     front->gameObject().SetActive(false);
     EXPECT_EQ(Hit(), &back->gameObject());
