@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/demo/UiTestScene.h"
 #include "engine/scene/Runtime.h"
 
 namespace content {
@@ -7,6 +8,7 @@ namespace content {
 void RegisterGameContent(engine::Runtime& runtime) {
     // The menus arrive with the screens; until then the first scene is empty.
     runtime.scenes().Register(kFirstScene, [] {});
+    runtime.scenes().Register(kUiTestScene, BuildUiTestScene);
 }
 
 }  // namespace content

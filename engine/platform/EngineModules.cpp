@@ -5,6 +5,8 @@
 #include "engine/platform/PlatformBackend.h"
 #include "engine/scene/Runtime.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/UiDriverCommands.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -21,6 +23,8 @@ void AddEngineModules(Runtime& runtime, PlatformBackend& backend) {
     runtime.AddModule(std::make_unique<InputModule>());
     runtime.AddModule(std::make_unique<TweenSystem>());
     runtime.AddModule(AudioSystem::Create(backend.headless()));
+    InstallRenderingAndUi(runtime);
+    RegisterUiDriverCommands();
 }
 
 }  // namespace engine

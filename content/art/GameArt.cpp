@@ -1,0 +1,46 @@
+#include "content/art/GameArt.h"
+
+#include "content/art/IconArt.h"
+#include "content/art/Palette.h"
+#include "content/art/PanelArt.h"
+#include "content/art/PieceArt.h"
+
+namespace content {
+namespace {
+
+constexpr const char* kIcons[] = {"play", "pause", "settings", "close", "lock", "video",
+                                  "gift", "plus",  "minus",    "check", "star"};
+
+}  // namespace
+
+const GameArt& GameArt::Get() {
+    static const GameArt art;
+    return art;
+}
+
+GameArt::GameArt() {
+    engine::SpriteOptions piece;
+    piece.pixelsPerUnit = kPieceSize;
+    for (const PieceColor& c : kPieceColors) {
+        atlas_.Add("Body/" + std::string(c.name), DrawBody(c.color), piece);
+        atlas_.Add("Face/" + std::string(c.name), DrawFace(c.color), piece);
+    }
+    engine::SpriteOptions icon;
+    icon.pixelsPerUnit = kIconSize;
+    atlas_.Add("Coin", DrawCoin(), icon);
+    for (const char* name : kIcons) atlas_.Add(std::string("Icon/") + name, DrawIcon(name), icon);
+    auto addSliced = [&](const char* name, SlicedBitmap art) {
+        engine::SpriteOptions options;
+        options.border = art.border;
+        atlas_.Add(name, std::move(art.pixels), options);
+    };
+    addSliced("Panel", DrawPanel());
+    addSliced("Button", DrawButton());
+    addSliced("Field", DrawField());
+    addSliced("Shadow", DrawShadow());
+    atlas_.Add("Circle", DrawCircle(64));
+    atlas_.Add("White", DrawWhite());
+    atlas_.Build();
+}
+
+}  // namespace content

@@ -1,0 +1,26 @@
+// The game's procedural art, drawn into one atlas at first use. Sprites by name:
+//   Body/<colour>, Face/<colour> for Red, Green, Blue, Yellow, Pink, Purple (1 world unit wide)
+//   Coin; Icon/play, pause, settings, close, lock, video, gift, plus, minus, check, star
+//   Panel, Button, Field, Shadow (sliced), Circle, White
+#pragma once
+
+#include <string>
+
+#include "engine/render/SpriteAtlas.h"
+
+namespace content {
+
+class GameArt {
+public:
+    static const GameArt& Get();
+
+    // nullptr (and an error logged) for an unknown name.
+    engine::SpriteRef Sprite(const std::string& name) const { return atlas_.Find(name); }
+    const engine::SpriteAtlas& atlas() const { return atlas_; }
+
+private:
+    GameArt();
+    engine::SpriteAtlas atlas_{"GameArt"};
+};
+
+}  // namespace content

@@ -1,0 +1,204 @@
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/platform/sdl/SdlWindow.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+// Textures may outlive a backend or die before it; their serials wait here until a frame starts.
+std::vector<std::uint64_t>& ReleasedSerials() {
+    static std::vector<std::uint64_t> released;
+    return released;
+}
+
+void NoteReleased(std::uint64_t serial) {
+    ReleasedSerials().push_back(serial);
+}
+
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(Vertex, r) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
+
+// The SDL2 renderer backend: the window's accelerated renderer (software if none is available),
+// or headless a software renderer drawing onto a surface of the screen's size. Textures are
+// uploaded on first use and again after they changed.
+class SdlRenderBackend : public RenderBackend {
+public:
+    // window nullptr: headless.
+    explicit SdlRenderBackend(SDL_Window* window);
+    ~SdlRenderBackend() override;
+
+    void BeginFrame(int width, int height, Color clear) override;
+    void Draw(const DrawList& list) override;
+    bool SaveScreenshot(const std::string& path) override;
+    void EndFrame() override;
+    std::string name() const override;
+
+private:
+    struct Uploaded {
+        SDL_Texture* texture;
+        std::uint64_t version;
+    };
+
+    void CreateHeadlessTarget(int width, int height);
+    void ReleaseRenderer();
+    SDL_Texture* Upload(const Texture& texture);
+    void FreeReleasedTextures();
+
+    SDL_Window* window_;
+    SDL_Surface* surface_ = nullptr;  // headless target
+    SDL_Renderer* renderer_ = nullptr;
+    std::unordered_map<std::uint64_t, Uploaded> textures_;
+};
+
+}  // namespace
+
+SdlRenderBackend::SdlRenderBackend(SDL_Window* window) : window_(window) {
+    Texture::OnDestroyed(&NoteReleased);
+    if (!window_) return;
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) {
+        Log::Warning("No accelerated renderer ({}); drawing in software.", SDL_GetError());
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_)
+        Log::Error("Cannot create a renderer for the window: {}", SDL_GetError());
+    else
+        Log::Trace("Drawing with the {} renderer", name());
+}
+
+SdlRenderBackend::~SdlRenderBackend() {
+    ReleaseRenderer();
+    Texture::OnDestroyed(nullptr);
+    ReleasedSerials().clear();
+}
+
+void SdlRenderBackend::ReleaseRenderer() {
+    textures_.clear();  // destroyed with their renderer
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    if (surface_) SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+}
+
+void SdlRenderBackend::CreateHeadlessTarget(int width, int height) {
+    ReleaseRenderer();
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) Log::Error("Cannot create the headless renderer: {}", SDL_GetError());
+}
+
+std::string SdlRenderBackend::name() const {
+    if (!renderer_) return "none";
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    return std::string(window_ ? "window/" : "headless/") + info.name;
+}
+
+void SdlRenderBackend::FreeReleasedTextures() {
+    for (std::uint64_t serial : ReleasedSerials()) {
+        auto it = textures_.find(serial);
+        if (it == textures_.end()) continue;
+        SDL_DestroyTexture(it->second.texture);
+        textures_.erase(it);
+    }
+    ReleasedSerials().clear();
+}
+
+void SdlRenderBackend::BeginFrame(int width, int height, Color clear) {
+    if (!window_ && (!surface_ || surface_->w != width || surface_->h != height))
+        CreateHeadlessTarget(width, height);
+    if (!renderer_) return;
+    FreeReleasedTextures();
+    if (window_) {
+        int outW = 0, outH = 0;
+        SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+        SDL_RenderSetScale(renderer_, static_cast<float>(outW) / width,
+                           static_cast<float>(outH) / height);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(clear.r * 255),
+                           static_cast<Uint8>(clear.g * 255), static_cast<Uint8>(clear.b * 255),
+                           255);
+    SDL_RenderClear(renderer_);
+}
+
+SDL_Texture* SdlRenderBackend::Upload(const Texture& texture) {
+    auto it = textures_.find(texture.serial());
+    if (it != textures_.end() && it->second.version == texture.version()) return it->second.texture;
+    SDL_Texture* sdlTexture = it != textures_.end() ? it->second.texture : nullptr;
+    if (!sdlTexture) {
+        sdlTexture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       texture.width(), texture.height());
+        if (!sdlTexture) {
+            Log::Error("Cannot create texture '{}': {}", texture.name(), SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(sdlTexture, SDL_ScaleModeLinear);
+    }
+    SDL_UpdateTexture(sdlTexture, nullptr, texture.pixels().data(),
+                      texture.width() * static_cast<int>(sizeof(Pixel)));
+    textures_[texture.serial()] = {sdlTexture, texture.version()};
+    return sdlTexture;
+}
+
+void SdlRenderBackend::Draw(const DrawList& list) {
+    if (!renderer_) return;
+    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.vertices().data());
+    const int vertexCount = static_cast<int>(list.vertices().size());
+    for (const DrawBatch& batch : list.batches()) {
+        SDL_Texture* texture = batch.texture ? Upload(*batch.texture) : nullptr;
+        if (batch.texture && !texture) continue;
+        if (batch.clip) {
+            SDL_Rect clip{static_cast<int>(std::floor(batch.clip->x)),
+                          static_cast<int>(std::floor(batch.clip->y)),
+                          static_cast<int>(std::ceil(batch.clip->width)),
+                          static_cast<int>(std::ceil(batch.clip->height))};
+            SDL_RenderSetClipRect(renderer_, &clip);
+        } else {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+        }
+        SDL_RenderGeometry(renderer_, texture, vertices, vertexCount,
+                           list.indices().data() + batch.firstIndex,
+                           static_cast<int>(batch.indexCount));
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool SdlRenderBackend::SaveScreenshot(const std::string& path) {
+    if (!renderer_) {
+        Log::Error("Cannot save screenshot '{}': no renderer.", path);
+        return false;
+    }
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = shot &&
+              SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                   shot->pitch) == 0 &&
+              IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) Log::Error("Cannot save screenshot '{}': {}", path, SDL_GetError());
+    if (shot) SDL_FreeSurface(shot);
+    return ok;
+}
+
+void SdlRenderBackend::EndFrame() {
+    if (renderer_ && window_) SDL_RenderPresent(renderer_);
+}
+
+std::unique_ptr<RenderBackend> CreateRenderBackend() {
+    return std::make_unique<SdlRenderBackend>(sdl::MainWindow());
+}
+
+}  // namespace engine

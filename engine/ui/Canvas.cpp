@@ -1,0 +1,89 @@
+#include "engine/ui/Canvas.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+const char* RenderModeName(RenderMode mode) {
+    return mode == RenderMode::ScreenSpaceCamera ? "ScreenSpaceCamera" : "ScreenSpaceOverlay";
+}
+
+RectTransform& Canvas::rectTransform() const {
+    return static_cast<RectTransform&>(transform());
+}
+
+Canvas* Canvas::parentCanvas() const {
+    const Transform* parent = transform().parent();
+    return parent ? parent->gameObject().GetComponentInParent<Canvas>() : nullptr;
+}
+
+bool Canvas::isRootCanvas() const {
+    return parentCanvas() == nullptr;
+}
+
+Canvas& Canvas::rootCanvas() {
+    Canvas* root = this;
+    while (Canvas* up = root->parentCanvas()) root = up;
+    return *root;
+}
+
+int Canvas::effectiveSortingOrder() const {
+    return sortsOnItsOwn() ? sortingOrder : parentCanvas()->effectiveSortingOrder();
+}
+
+float Canvas::scaleFactor() const {
+    const Transform& root = const_cast<Canvas*>(this)->rootCanvas().transform();
+    return root.localScale().x;
+}
+
+void Canvas::FitToScreen() {
+    if (!isRootCanvas()) return;
+    auto* rt = dynamic_cast<RectTransform*>(&transform());
+    if (!rt) {
+        Log::Error("Canvas '{}' needs a RectTransform.", gameObject().name());
+        return;
+    }
+    Vec2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    auto* scaler = GetComponent<CanvasScaler>();
+    float scale = scaler ? scaler->ScaleFactorFor(screen) : 1.0f;
+    if (rt->localScale() != Vec3{scale, scale, 1}) rt->SetLocalScale({scale, scale, 1});
+    rt->SetAnchors({0, 0}, {0, 0});
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetSizeDelta(screen / scale);
+    rt->SetAnchoredPosition(screen / 2);
+}
+
+void Canvas::UpdateAll() {
+    for (Canvas* c : All()) c->FitToScreen();
+    LayoutRebuilder::RebuildAll();
+}
+
+Canvas* Canvas::FirstInScene() {
+    for (Canvas* c : All())
+        if (c->isActiveAndEnabled()) return c;
+    return nullptr;
+}
+
+std::vector<Canvas*> Canvas::All() {
+    return FindObjectsOfType<Canvas>();
+}
+
+Canvas* Canvas::Enclosing(const GameObject& object) {
+    return object.GetComponentInParent<Canvas>();
+}
+
+void Canvas::Describe(nlohmann::json& out) const {
+    out["renderMode"] = RenderModeName(renderMode);
+    out["sortingOrder"] = sortingOrder;
+    out["overrideSorting"] = overrideSorting;
+    out["scaleFactor"] = scaleFactor();
+}
+
+}  // namespace engine

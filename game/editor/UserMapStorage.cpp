@@ -1,0 +1,154 @@
+#include "game/editor/UserMapStorage.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/Prefs.h"
+
+using engine::Log;
+using engine::Prefs;
+
+namespace Tovrik::MapEditor {
+namespace {
+
+// The characters the platform forbids in file names, then in paths: on ours, NUL and "/".
+constexpr std::string_view kInvalidFileNameCharacters{"\0/", 2};
+constexpr std::string_view kNameSeparator = "|";
+constexpr std::size_t kLoggedJsonCharacters = 200;
+
+bool IsControlCharacter(std::string_view name, std::size_t i) {
+    const auto byte = static_cast<unsigned char>(name[i]);
+    if (byte < 0x20 || byte == 0x7F) return true;
+    // U+0080 to U+009F are C2 80 to C2 9F in UTF-8.
+    const auto next = i + 1 < name.size() ? static_cast<unsigned char>(name[i + 1]) : 0;
+    return byte == 0xC2 && next >= 0x80 && next <= 0x9F;
+}
+
+// The preference store saves through the same JSON writer, which would replace such bytes and
+// so lose the name between runs.
+bool IsUtf8(std::string_view text) {
+    try {
+        (void)nlohmann::json(std::string(text)).dump();
+        return true;
+    } catch (const nlohmann::json::type_error&) {
+        return false;
+    }
+}
+
+// Whole code points, so a cut never splits a multi-byte character.
+std::string_view FirstCharacters(std::string_view text, std::size_t count) {
+    std::size_t end = 0;
+    for (std::size_t seen = 0; end < text.size(); ++end) {
+        const bool startsCharacter = (static_cast<unsigned char>(text[end]) & 0xC0) != 0x80;
+        if (startsCharacter && seen++ == count) break;
+    }
+    return text.substr(0, end);
+}
+
+// Returns the stored string.
+std::string WriteNames(const std::vector<std::string>& names) {
+    std::string joined = fmt::format("{}", fmt::join(names, kNameSeparator));
+    Prefs::SetString(UserMapStorage::USER_MAP_NAMES_KEY, joined);
+    Prefs::Save();
+    return joined;
+}
+
+}  // namespace
+
+UserMapStorage::UserMapStorage() : UserMapStorage(engine::Application::persistentDataPath()) {}
+
+UserMapStorage::UserMapStorage(std::string dataFolder) : dataFolder_(std::move(dataFolder)) {}
+
+std::string UserMapStorage::SanitizeFileName(std::string_view name) {
+    std::string sanitized(name);
+    std::replace_if(
+        sanitized.begin(), sanitized.end(),
+        [](char c) { return kInvalidFileNameCharacters.find(c) != std::string_view::npos; }, '_');
+    return sanitized;
+}
+
+std::string UserMapStorage::MapsFolder() const {
+    return engine::PathJoin(dataFolder_, MAPS_FOLDER);
+}
+
+std::string UserMapStorage::MapFilePath(std::string_view name) const {
+    return engine::PathJoin(MapsFolder(), SanitizeFileName(name) + ".json");
+}
+
+std::string UserMapStorage::CheckMapName(std::string_view name) {
+    if (name.empty()) return "Please enter a map name.";
+    if (name.find(kNameSeparator) != std::string_view::npos) {
+        return "Map names cannot contain \"|\".";
+    }
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (IsControlCharacter(name, i)) return "Map names cannot contain control characters.";
+    }
+    if (!IsUtf8(name)) return "Map names must be UTF-8 text.";
+    return {};
+}
+
+std::vector<std::string> UserMapStorage::GetSavedMapNames() {
+    const std::string stored = Prefs::GetString(USER_MAP_NAMES_KEY, "");
+    std::vector<std::string> names;
+    for (std::size_t start = 0; start < stored.size();) {
+        const std::size_t bar = std::min(stored.find(kNameSeparator, start), stored.size());
+        if (bar > start) names.push_back(stored.substr(start, bar - start));
+        start = bar + 1;
+    }
+    return names;
+}
+
+void UserMapStorage::AddMapName(const std::string& name) {
+    std::vector<std::string> names = GetSavedMapNames();
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    Log::Trace("[MapEditorManager] Saved map names: {}", WriteNames(names));
+}
+
+bool UserMapStorage::RemoveMapName(const std::string& name) {
+    std::vector<std::string> names = GetSavedMapNames();
+    const auto it = std::find(names.begin(), names.end(), name);
+    if (it == names.end()) return false;
+    names.erase(it);
+    WriteNames(names);
+    return true;
+}
+
+engine::FileResult<> UserMapStorage::WriteMapFile(std::string_view name,
+                                                  const UserMapData& map) const {
+    if (auto made = engine::CreateFolder(MapsFolder()); !made.Ok()) return made;
+    return engine::WriteAllTextAtomic(MapFilePath(name), map.ToJson(true));
+}
+
+bool UserMapStorage::MapFileExists(std::string_view name) const {
+    return engine::Exists(MapFilePath(name));
+}
+
+engine::FileResult<std::string> UserMapStorage::ReadMapFile(std::string_view name) const {
+    return engine::ReadAllText(MapFilePath(name));
+}
+
+engine::FileResult<> UserMapStorage::DeleteMapFile(std::string_view name) const {
+    return engine::DeleteFile(MapFilePath(name));
+}
+
+void UserMapStorage::SaveTempMapData(const UserMapData& map) {
+    const std::string json = map.ToJson(true);
+    Prefs::SetString(TEMP_USER_MAP_KEY, json);
+    Prefs::Save();
+    Log::Trace("[MapEditorManager] Saved temporary map data for play: {} objects",
+               map.objects.size());
+    Log::Trace("[MapEditorManager] Temp data JSON: {}...",
+               FirstCharacters(json, kLoggedJsonCharacters));
+    if (Prefs::HasKey(TEMP_USER_MAP_KEY)) {
+        Log::Trace("[MapEditorManager] The preference store holds the temporary map data.");
+    } else {
+        Log::Error("[MapEditorManager] The preference store did not keep the temporary map data.");
+    }
+}
+
+}  // namespace Tovrik::MapEditor

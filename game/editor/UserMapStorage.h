@@ -1,0 +1,57 @@
+// Where user maps live: one JSON file per map in "UserMaps" under the data folder, the list of
+// saved names in the preference store, and the hand-off of a map to the race. The map editor's
+// manager works through this, so the lines logged here carry its prefix.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/Files.h"
+#include "game/editor/UserMapData.h"
+
+namespace Tovrik::MapEditor {
+
+class UserMapStorage {
+public:
+    static constexpr const char* USER_MAP_NAMES_KEY = "UserCreatedMapNames";
+    static constexpr const char* TEMP_USER_MAP_KEY = "TempUserMapForPlay";
+    static constexpr const char* MAPS_FOLDER = "UserMaps";
+
+    // The application's data folder unless told otherwise.
+    UserMapStorage();
+    explicit UserMapStorage(std::string dataFolder);
+
+    // The file-name form of a map name: NUL and "/" each become "_", nothing else changes.
+    static std::string SanitizeFileName(std::string_view name);
+    // Always a file directly in MapsFolder(): the sanitised name has no "/" and, ending in
+    // ".json", is never "." or "..".
+    std::string MapFilePath(std::string_view name) const;
+    std::string MapsFolder() const;
+
+    // Why a name cannot be saved, as feedback for the player, or empty when it can: it must keep
+    // its place in the "|"-joined names list and be UTF-8 text without control characters.
+    static std::string CheckMapName(std::string_view name);
+
+    // The saved names in the order first saved; nothing between two bars counts as a name.
+    static std::vector<std::string> GetSavedMapNames();
+    // Appends the name unless already listed (exact match); the list is written either way. For
+    // names CheckMapName accepts.
+    static void AddMapName(const std::string& name);
+    // Removes the first exact match; false, and nothing written, when there is none.
+    static bool RemoveMapName(const std::string& name);
+
+    // Creates the folder if missing and replaces any file of that name whole.
+    engine::FileResult<> WriteMapFile(std::string_view name, const UserMapData& map) const;
+    bool MapFileExists(std::string_view name) const;
+    engine::FileResult<std::string> ReadMapFile(std::string_view name) const;
+    engine::FileResult<> DeleteMapFile(std::string_view name) const;
+
+    // Puts the map's text where the race's loader looks for it.
+    static void SaveTempMapData(const UserMapData& map);
+
+private:
+    std::string dataFolder_;
+};
+
+}  // namespace Tovrik::MapEditor

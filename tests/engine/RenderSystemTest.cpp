@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <filesystem>
+
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Runtime.h"
+
+using namespace engine;
+
+namespace {
+
+Bitmap Filled(int w, int h, Color c) {
+    Bitmap b(w, h);
+    Painter(b).Fill(Shape::RoundedRect({0, 0, float(w), float(h)}, 0), c);
+    return b;
+}
+
+// A 200 x 200 headless screen; one world unit is 20 pixels (orthographic size 5).
+class RenderSystemTest : public ::testing::Test {
+protected:
+    RenderSystemTest() {
+        Screen::Set(200, 200, {0, 0, 200, 200});
+        GameObject* eye = GameObject::Create("Main Camera");
+        eye->SetTag("MainCamera");
+        eye->transform().SetPosition({0, 0, -10});
+        eye->AddComponent<Camera>()->backgroundColor = Color::Black();
+        SpriteOptions twentyPerUnit;
+        twentyPerUnit.pixelsPerUnit = 20;
+        atlas.Add("Red", Filled(40, 40, Color::Red()), twentyPerUnit);
+        atlas.Add("Blue", Filled(40, 40, Color::Blue()), twentyPerUnit);
+        atlas.Build();
+    }
+    ~RenderSystemTest() override { Screen::Set(1080, 1920, {0, 0, 1080, 1920}); }
+
+    SpriteRenderer* Sprite(const char* name, Vec3 at, int order) {
+        GameObject* go = GameObject::Create(name);
+        go->transform().SetPosition(at);
+        auto* r = go->AddComponent<SpriteRenderer>();
+        r->sprite = atlas.Find(name);
+        r->sortingOrder = order;
+        return r;
+    }
+    // The screenshot's pixel at a screen point (origin bottom-left).
+    SDL_Color PixelAt(const std::string& png, int x, int y) {
+        SDL_Surface* loaded = IMG_Load(png.c_str());
+        EXPECT_NE(loaded, nullptr);
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+        SDL_FreeSurface(loaded);
+        auto* p = static_cast<Uint8*>(s->pixels) + (s->h - 1 - y) * s->pitch + x * 4;
+        SDL_Color c{p[0], p[1], p[2], p[3]};
+        SDL_FreeSurface(s);
+        return c;
+    }
+    std::string Shot() {
+        std::string path = (std::filesystem::temp_directory_path() /
+                            ("render_test_" + std::to_string(::getpid()) + ".png"))
+                               .string();
+        bool saved = false;
+        render.RequestScreenshot(path, [&](bool ok) { saved = ok; });
+        rt.Frame(1.0 / 60);
+        EXPECT_TRUE(saved);
+        return path;
+    }
+
+    Runtime rt;
+    RenderSystem& render = rt.AddModule(std::make_unique<RenderSystem>());
+    SpriteAtlas atlas{"test"};
+};
+
+TEST_F(RenderSystemTest, DrawsInSortingOrderThenFartherFirstAndBatchesOneAtlas) {
+    Sprite("Red", {0, 0, 0}, 1);
+    Sprite("Blue", {1, 0, 0}, 0);  // overlaps red on the right, but sorts below it
+    std::string png = Shot();
+    EXPECT_EQ(render.lastFrame().sprites, 2);
+    EXPECT_EQ(render.lastFrame().drawCalls, 1);
+    SDL_Color middle = PixelAt(png, 110, 100), right = PixelAt(png, 135, 100);
+    EXPECT_GT(middle.r, 200);
+    EXPECT_LT(middle.b, 50);
+    EXPECT_GT(right.b, 200);
+    EXPECT_LT(PixelAt(png, 50, 100).r + PixelAt(png, 50, 100).b, 10);  // background
+
+    Sprite("Blue", {0.5f, 0, -1}, 1);  // same order, nearer: above red
+    png = Shot();
+    EXPECT_GT(PixelAt(png, 110, 100).b, 200);
+    std::filesystem::remove(png);
+}
+
+TEST_F(RenderSystemTest, RotatedAndFlippedSpritesHaveWorldBoundsAndOffscreenOnesAreCulled) {
+    SpriteRenderer* r = Sprite("Red", {0, 0, 0}, 0);
+    EXPECT_EQ(r->localBounds(), (Rect{-1, -1, 2, 2}));
+    r->transform().SetRotation(45);
+    r->transform().SetLocalScale({2, 1, 1});
+    Rect b = r->bounds();
+    EXPECT_NEAR(b.width, 3 * std::sqrt(2.0f), 1e-4f);
+    EXPECT_NEAR(b.center().x, 0, 1e-5f);
+    Sprite("Blue", {50, 0, 0}, 0);
+    Shot();
+    EXPECT_EQ(render.lastFrame().sprites, 1);
+}
+
+}  // namespace

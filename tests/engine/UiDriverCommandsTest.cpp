@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/driver/ScriptDriver.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDriverCommands.h"
+#include "engine/ui/UiFactory.h"
+#include "tests/engine/UiTestSupport.h"
+
+using namespace engine;
+
+namespace {
+
+class UiDriverCommandsTest : public test::UiTest {
+protected:
+    UiDriverCommandsTest() {
+        RegisterUiDriverCommands();
+        Log::KeepHistory(true);
+        Log::ClearHistory();
+        render.AddOverlay(&DrawCanvases);
+    }
+    ~UiDriverCommandsTest() override { Log::KeepHistory(false); }
+
+    // Runs the script to its end; returns the number of failed commands.
+    int Run(const std::string& script) {
+        ScriptDriver driver(std::make_unique<std::istringstream>(script), "test");
+        for (int guard = 0; guard < 100; ++guard) {
+            driver.BeforeFrame();
+            if (driver.finished()) break;
+            Frame();
+        }
+        return driver.failures();
+    }
+    bool Logged(const std::string& part) {
+        for (const std::string& line : Log::History())
+            if (line.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    RenderSystem& render = rt.AddModule(std::make_unique<RenderSystem>());
+    GameObject* canvas = CreateCanvas("Canvas");
+};
+
+TEST_F(UiDriverCommandsTest, ClickTypeAndExpectTextWorkTheControls) {
+    Button* play = CreateButton("PlayButton", &canvas->transform(), "Play");
+    Text* score = CreateText("ScoreLabel", &canvas->transform(), "0");
+    score->rectTransform().SetAnchoredPosition({0, 400});
+    play->onClick.AddListener([score] { score->text = "Chúc mừng!"; });
+    InputField* bet = CreateInputField("BetAmountInput", &canvas->transform(), "Bet");
+    bet->rectTransform().SetAnchoredPosition({0, -400});
+
+    EXPECT_EQ(Run("expect-text PlayButton Play\n"
+                  "click PlayButton\n"
+                  "expect-text ScoreLabel \"Chúc mừng!\"\n"
+                  "type BetAmountInput 250\n"
+                  "expect-text BetAmountInput 250\n"
+                  "down 540 960\nmove 545 960\nup 545 960\n"),
+              0);
+    EXPECT_FALSE(Logged("receives the click"));
+    EXPECT_EQ(Run("expect-text ScoreLabel 1\nclick NoSuchButton\n"), 2);
+}
+
+TEST_F(UiDriverCommandsTest, ClickOnACoveredButtonGoesToWhatIsOnTopAndSaysSo) {
+    Button* play = CreateButton("PlayButton", &canvas->transform(), "Play");
+    int clicks = 0;
+    play->onClick.AddListener([&] { ++clicks; });
+    Image* blocker = CreateImage("LoadingOverlay", &canvas->transform());
+    blocker->rectTransform().SetSizeDelta({1080, 1920});
+    EXPECT_EQ(Run("click PlayButton\n"), 0);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(Logged("click PlayButton: 'Canvas/LoadingOverlay' is on top"));
+}
+
+TEST_F(UiDriverCommandsTest, ScreenshotWritesAPng) {
+    CreateButton("PlayButton", &canvas->transform(), "Play");
+    auto path = std::filesystem::temp_directory_path() / "ui_driver_shot.png";
+    std::filesystem::remove(path);
+    EXPECT_EQ(Run("screenshot " + path.string() + "\n"), 0);
+    EXPECT_GT(std::filesystem::file_size(path), 1000u);
+    std::filesystem::remove(path);
+}
+
+}  // namespace
