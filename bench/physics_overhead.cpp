@@ -27,7 +27,7 @@ using Clock = std::chrono::steady_clock;
 // What a game component does with contacts: counts the hard ones.
 class ImpactCounter : public Component {
     ENGINE_COMPONENT(ImpactCounter)
-  public:
+public:
     int impacts = 0;
     void OnCollisionEnter2D(const Collision2D& c) override {
         if (c.relativeVelocity.SqrLength() > 4) ++impacts;
@@ -68,7 +68,7 @@ Arena MakeArena(int n) {
 }
 
 class EngineArena {
-  public:
+public:
     explicit EngineArena(const Arena& arena) {
         rt_.AddModule(std::make_unique<PhysicsWorld>()).SetGravity({0, 0});
         for (const Wall& w : arena.walls) {
@@ -89,7 +89,7 @@ class EngineArena {
     void Step() { rt_.Frame(engine::Clock::kFixedStep); }
     Vec2 Position(std::size_t i) const { return boxes_[i]->position().xy(); }
 
-  private:
+private:
     static BoxCollider2D* Material(BoxCollider2D* box) {
         box->SetFriction(0);
         box->SetBounciness(1);
@@ -101,7 +101,7 @@ class EngineArena {
 
 // The same bodies as the engine makes them: defaults of a new body and collider.
 class RawArena {
-  public:
+public:
     explicit RawArena(const Arena& arena) : world_({0, 0}) {
         for (const Wall& w : arena.walls) Add(b2_staticBody, w.position, {}, w.size);
         for (const Box& b : arena.boxes)
@@ -112,7 +112,7 @@ class RawArena {
         return {boxes_[i]->GetPosition().x, boxes_[i]->GetPosition().y};
     }
 
-  private:
+private:
     b2Body* Add(b2BodyType type, Vec2 at, Vec2 velocity, Vec2 size) {
         b2BodyDef def;
         def.type = type;

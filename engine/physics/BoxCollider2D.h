@@ -12,7 +12,7 @@ class GameObject;
 class BoxCollider2D : public Collider2D {
     ENGINE_COMPONENT(BoxCollider2D)
 
-  public:
+public:
     // The local bounds of what an object shows, supplied by the render module: a box whose size
     // was never set takes them in its creation step (the placement ghost), else it is unit size.
     using SpriteBoundsQuery = std::optional<Rect> (*)(const GameObject&);
@@ -23,7 +23,7 @@ class BoxCollider2D : public Collider2D {
 
     void Describe(nlohmann::json& out) const override;
 
-  private:
+private:
     void Awake() override;
     Shape ShapeAt(const Placement& placement) const override;
 

@@ -9,13 +9,13 @@ namespace engine {
 class CircleCollider2D : public Collider2D {
     ENGINE_COMPONENT(CircleCollider2D)
 
-  public:
+public:
     float radius() const { return radius_; }
     void SetRadius(float radius);
 
     void Describe(nlohmann::json& out) const override;
 
-  private:
+private:
     Shape ShapeAt(const Placement& placement) const override;
 
     float radius_ = 0.5f;

@@ -18,7 +18,7 @@ struct FixtureBackend;
 class Rigidbody2D;
 
 class Collider2D : public Component {
-  public:
+public:
     ~Collider2D() override;
 
     // A trigger reports overlaps (trigger callbacks) and pushes nothing. Box2D never tests
@@ -65,7 +65,7 @@ class Collider2D : public Component {
     };
     static constexpr float kMinHalfExtent = 0.01f;
 
-  protected:
+protected:
     Collider2D();
 
     virtual Shape ShapeAt(const Placement& placement) const = 0;
@@ -75,7 +75,7 @@ class Collider2D : public Component {
 
     void Awake() override;
 
-  private:
+private:
     friend class Rigidbody2D;
 
     void OnEnable() override;

@@ -8,7 +8,7 @@
 namespace engine {
 
 class CollisionMatrix {
-  public:
+public:
     CollisionMatrix() { Reset(); }
 
     void Reset() { rows_.fill(Layers::kAll); }
@@ -25,7 +25,7 @@ class CollisionMatrix {
         }
     }
 
-  private:
+private:
     // An object's layer is an unchecked int: out-of-range values count as Default.
     static int Index(int layer) { return Layers::Bit(layer) ? layer : Layers::kDefault; }
     LayerMask Row(int layer) const { return rows_[Index(layer)]; }

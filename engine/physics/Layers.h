@@ -12,7 +12,7 @@ namespace engine {
 using LayerMask = std::uint32_t;
 
 class Layers {
-  public:
+public:
     static constexpr int kCount = 32;
     static constexpr int kDefault = 0;
     static constexpr LayerMask kAll = 0xFFFFFFFFu;

@@ -22,7 +22,7 @@ struct RaycastHit2D {
 };
 
 class Physics2D {
-  public:
+public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
     // Every collider the ray meets, nearest first; a collider that contains the origin is a hit

@@ -22,7 +22,7 @@ class Simulation;
 }
 
 class PhysicsWorld final : public EngineModule {
-  public:
+public:
     PhysicsWorld();
     ~PhysicsWorld() override;
 
@@ -42,7 +42,7 @@ class PhysicsWorld final : public EngineModule {
 
     detail::Simulation& simulation() { return *simulation_; }
 
-  private:
+private:
     CollisionMatrix matrix_;
     std::unique_ptr<detail::Simulation> simulation_;
 };

@@ -21,7 +21,7 @@ enum class ForceMode2D { Force, Impulse };
 class Rigidbody2D : public Component {
     ENGINE_COMPONENT(Rigidbody2D)
 
-  public:
+public:
     Rigidbody2D();
     ~Rigidbody2D() override;
 
@@ -70,7 +70,7 @@ class Rigidbody2D : public Component {
 
     void Describe(nlohmann::json& out) const override;
 
-  private:
+private:
     friend class Collider2D;
     friend class detail::Simulation;
 

@@ -14,7 +14,7 @@ class NoHooks : public Component {
 
 class PublicUpdate : public Component {
     ENGINE_COMPONENT(PublicUpdate)
-  public:
+public:
     void Update() override { ++g_updates; }
 };
 
@@ -27,13 +27,13 @@ class PrivateHooks : public Component {
 };
 
 class BaseWithLateUpdate : public Component {
-  private:
+private:
     void LateUpdate() override {}
 };
 
 class InheritsLateUpdate : public BaseWithLateUpdate {
     ENGINE_COMPONENT(InheritsLateUpdate)
-  public:
+public:
     void OnTriggerExit2D(Collider2D&) override {}
 };
 

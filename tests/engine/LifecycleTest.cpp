@@ -291,7 +291,7 @@ TEST(TransformTest, WorldRotationReadsInZeroTo360AndRoundTripsThroughParents) {
 // Counts the change notifications its transform gives.
 class ChangeCounter : public Component {
     ENGINE_COMPONENT(ChangeCounter)
-  public:
+public:
     int changes = 0;
     void OnTransformChanged() override { ++changes; }
 };

@@ -141,7 +141,7 @@ TEST_F(PhysicsBodyTest, FrozenRotationIgnoresTorque) {
 // velocity.
 class Pusher : public Component {
     ENGINE_COMPONENT(Pusher)
-  public:
+public:
     float speed = 2;
     void FixedUpdate() override {
         auto* rb = GetComponent<Rigidbody2D>();

@@ -311,7 +311,7 @@ TEST_F(PhysicsContactTest, AReceiverDeactivatedEarlierInTheDispatchIsSkipped) {
 // Overrides only the end handlers.
 class EndListener : public Component {
     ENGINE_COMPONENT(EndListener)
-  public:
+public:
     int collisionEnds = 0, triggerEnds = 0;
     void OnCollisionExit2D(const Collision2D&) override { ++collisionEnds; }
     void OnTriggerExit2D(Collider2D&) override { ++triggerEnds; }

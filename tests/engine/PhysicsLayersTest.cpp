@@ -30,7 +30,7 @@ TEST(PhysicsLayersTest, NamesMapToIndicesAndMasksSkipUnknownNames) {
 }
 
 class PhysicsMatrixTest : public PhysicsTest {
-  protected:
+protected:
     int wall = Layers::Add("Wall");
     int ghost = Layers::Add("EditorGhost");
     GameObject* MoverOn(const char* name, int layer, float y) {

@@ -9,7 +9,7 @@ namespace physics_test {
 namespace {
 
 class PhysicsQueryTest : public PhysicsTest {
-  protected:
+protected:
     // A row along x: Start (contains the origin), Box, a trigger Ring, Far beyond the ray, and
     // an Off box (disabled collider) and a Hidden one (inactive object) in the way.
     void SetUp() override {

@@ -27,7 +27,7 @@ using namespace engine;
 // its object is gone.
 class ContactLog : public Component {
     ENGINE_COMPONENT(ContactLog)
-  public:
+public:
     using Events = std::vector<std::string>;
     std::shared_ptr<Events> heard = std::make_shared<Events>();
     Collision2D lastEnter;
@@ -53,14 +53,14 @@ class ContactLog : public Component {
         return static_cast<int>(std::count(heard->begin(), heard->end(), event));
     }
 
-  private:
+private:
     void Note(const char* what, const GameObject& other) {
         heard->push_back(std::string(what) + ":" + other.name());
     }
 };
 
 class PhysicsTest : public ::testing::Test {
-  protected:
+protected:
     Runtime rt;
     PhysicsWorld& world = rt.AddModule(std::make_unique<PhysicsWorld>());
 

@@ -15,13 +15,13 @@ class GameObject;
 namespace engine::detail {
 
 class ContactDispatcher {
-  public:
+public:
     void Deliver(const ContactEvent& event);
     // Whether a component on the collider's object, or on its body's object, would take the
     // callbacks of that kind now.
     static bool HasReceivers(const Collider2D& collider, bool trigger);
 
-  private:
+private:
     void DeliverTo(const ContactEvent& event, const Ref<Collider2D>& self,
                    const Ref<Collider2D>& other, float sign);
     void DeliverToObject(GameObject& object, const ContactEvent& event, const Ref<Collider2D>& self,

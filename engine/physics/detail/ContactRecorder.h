@@ -14,7 +14,7 @@
 namespace engine::detail {
 
 class ContactRecorder final : public b2ContactListener {
-  public:
+public:
     std::vector<ContactEvent>& events() { return events_; }
 
     void BeginStep() { ++step_; }
@@ -23,7 +23,7 @@ class ContactRecorder final : public b2ContactListener {
     // A stay for each touching pair that did not begin in this step and has someone to tell.
     void RecordStays(b2World& world);
 
-  private:
+private:
     struct PairKey {
         std::uint64_t low, high;
         bool operator==(const PairKey&) const = default;

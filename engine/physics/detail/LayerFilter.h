@@ -7,12 +7,12 @@
 namespace engine::detail {
 
 class LayerFilter final : public b2ContactFilter {
-  public:
+public:
     explicit LayerFilter(const CollisionMatrix& matrix) : matrix_(matrix) {}
     // Reads the objects' layers as they are now, so a pair is judged by its current layers.
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
 
-  private:
+private:
     const CollisionMatrix& matrix_;
 };
 

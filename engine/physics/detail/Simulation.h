@@ -13,7 +13,7 @@
 namespace engine::detail {
 
 class Simulation {
-  public:
+public:
     static constexpr int kVelocityIterations = 8;
     static constexpr int kPositionIterations = 3;
 
@@ -41,7 +41,7 @@ class Simulation {
     // The layer matrix changed: every pair is judged again at the next step.
     void Refilter();
 
-  private:
+private:
     struct Move {
         Ref<Rigidbody2D> body;
         Vec2 target;
