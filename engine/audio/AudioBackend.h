@@ -16,7 +16,7 @@ struct PlayRequest {
 };
 
 class AudioBackend {
-  public:
+public:
     virtual ~AudioBackend() = default;
     virtual const char* name() const = 0;
     // Starts a voice; voices overlap and never cut each other while there are voices free.

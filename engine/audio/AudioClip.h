@@ -11,7 +11,7 @@
 namespace engine {
 
 class AudioClip {
-  public:
+public:
     static constexpr int kSampleRate = 44100;
 
     AudioClip() = default;
@@ -27,7 +27,7 @@ class AudioClip {
     // The shared sample storage: what identifies the sound to a backend.
     const std::shared_ptr<const std::vector<std::int16_t>>& data() const { return data_; }
 
-  private:
+private:
     std::string name_;
     int channels_ = 1;
     std::shared_ptr<const std::vector<std::int16_t>> data_;

@@ -11,7 +11,7 @@ namespace engine {
 class AudioSource : public Component {
     ENGINE_COMPONENT(AudioSource)
 
-  public:
+public:
     AudioClip clip;
     float volume = 1;
     // Play the clip each time the source is enabled (from a template, say).

@@ -10,7 +10,7 @@
 namespace engine {
 
 class AudioSystem : public EngineModule {
-  public:
+public:
     // SDL_mixer, or the null backend when headless or when the device cannot be opened.
     static std::unique_ptr<AudioSystem> Create(bool headless);
     explicit AudioSystem(std::unique_ptr<AudioBackend> backend);
@@ -27,7 +27,7 @@ class AudioSystem : public EngineModule {
     // Clips played at a point go with the scene they were played in.
     void SceneUnloaded() override;
 
-  private:
+private:
     std::unique_ptr<AudioBackend> backend_;
 };
 

@@ -22,7 +22,7 @@ struct PlayedSound {
 };
 
 class NullAudioBackend final : public AudioBackend {
-  public:
+public:
     const char* name() const override { return "null"; }
     void Play(const PlayRequest& request) override;
     void Stop(ObjectId owner, double now) override;
@@ -31,7 +31,7 @@ class NullAudioBackend final : public AudioBackend {
     const std::vector<PlayedSound>& played() const { return played_; }
     void Clear() { played_.clear(); }
 
-  private:
+private:
     std::vector<PlayedSound> played_;
 };
 

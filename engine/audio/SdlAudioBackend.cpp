@@ -18,7 +18,7 @@ constexpr int kVoices = 64;
 constexpr int kBufferFrames = 1024;
 
 class SdlAudioBackend final : public AudioBackend {
-  public:
+public:
     SdlAudioBackend(int frequency, Uint16 format, int channels)
         : frequency_(frequency), format_(format), channels_(channels) {}
     ~SdlAudioBackend() override;
@@ -28,7 +28,7 @@ class SdlAudioBackend final : public AudioBackend {
     void Stop(ObjectId owner, double now) override;
     int PlayingCount(double) const override { return Mix_Playing(-1); }
 
-  private:
+private:
     // A clip converted to the device format. Holding the clip's samples keeps their address,
     // the cache key, from being reused by another clip.
     struct Chunk {

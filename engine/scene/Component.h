@@ -20,6 +20,9 @@ class Transform;
 class Collider2D;
 struct Collision2D;
 
+// The per-frame steps, as bits: the runtime calls a step only on components that override it.
+enum FramePhase : unsigned { kFixedUpdatePhase = 1, kUpdatePhase = 2, kLateUpdatePhase = 4 };
+
 class Component : public Object {
 public:
     ~Component() override;
@@ -31,14 +34,20 @@ public:
     void SetEnabled(bool enabled);
     // Enabled, on an object active in the hierarchy, and its enable step has run.
     bool isActiveAndEnabled() const { return live_; }
-    // Live and past its start step: what updates and contact callbacks require.
+    // Live and past its start step: what updates require.
     bool ReceivesEvents() const { return live_ && started_ && !markedForDestroy_; }
+    // Contact callbacks also reach components marked for destruction: the contact happened while
+    // the object was still in the world.
+    bool ReceivesContacts() const { return live_ && started_; }
     bool IsMarkedForDestroy() const { return markedForDestroy_; }
 
     // Run-time type information, filled in by ENGINE_COMPONENT.
     virtual const char* ClassName() const = 0;
     virtual bool HasTriggerHandler() const { return false; }
     virtual bool HasCollisionHandler() const { return false; }
+    virtual unsigned FramePhases() const {
+        return kFixedUpdatePhase | kUpdatePhase | kLateUpdatePhase;
+    }
 
     // Lifecycle, called by the engine.
     virtual void Awake() {}
@@ -100,19 +109,35 @@ private:
 };
 
 namespace detail {
+// Whether T overrides Component::Method. An override that cannot be seen from here (private or
+// protected) counts as one.
+#define ENGINE_DETAIL_OVERRIDES(T, Method)                                              \
+    [] {                                                                                \
+        if constexpr (requires { &T::Method; })                                         \
+            return !std::is_same_v<decltype(&T::Method), decltype(&Component::Method)>; \
+        else                                                                            \
+            return true;                                                                \
+    }()
+
 template <class T>
 constexpr bool OverridesTrigger() {
-    return !std::is_same_v<decltype(&T::OnTriggerEnter2D),
-                           decltype(&Component::OnTriggerEnter2D)> ||
-           !std::is_same_v<decltype(&T::OnTriggerStay2D), decltype(&Component::OnTriggerStay2D)>;
+    return ENGINE_DETAIL_OVERRIDES(T, OnTriggerEnter2D) ||
+           ENGINE_DETAIL_OVERRIDES(T, OnTriggerStay2D) ||
+           ENGINE_DETAIL_OVERRIDES(T, OnTriggerExit2D);
 }
 template <class T>
 constexpr bool OverridesCollision() {
-    return !std::is_same_v<decltype(&T::OnCollisionEnter2D),
-                           decltype(&Component::OnCollisionEnter2D)> ||
-           !std::is_same_v<decltype(&T::OnCollisionStay2D),
-                           decltype(&Component::OnCollisionStay2D)>;
+    return ENGINE_DETAIL_OVERRIDES(T, OnCollisionEnter2D) ||
+           ENGINE_DETAIL_OVERRIDES(T, OnCollisionStay2D) ||
+           ENGINE_DETAIL_OVERRIDES(T, OnCollisionExit2D);
 }
+template <class T>
+constexpr unsigned FramePhasesOf() {
+    return (ENGINE_DETAIL_OVERRIDES(T, FixedUpdate) ? kFixedUpdatePhase : 0u) |
+           (ENGINE_DETAIL_OVERRIDES(T, Update) ? kUpdatePhase : 0u) |
+           (ENGINE_DETAIL_OVERRIDES(T, LateUpdate) ? kLateUpdatePhase : 0u);
+}
+#undef ENGINE_DETAIL_OVERRIDES
 }  // namespace detail
 
 }  // namespace engine
@@ -131,6 +156,9 @@ public:                                                      \
     }                                                        \
     bool HasCollisionHandler() const override {              \
         return ::engine::detail::OverridesCollision<Type>(); \
+    }                                                        \
+    unsigned FramePhases() const override {                  \
+        return ::engine::detail::FramePhasesOf<Type>();      \
     }                                                        \
                                                              \
 private:

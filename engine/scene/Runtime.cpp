@@ -8,21 +8,23 @@ namespace engine {
 namespace {
 Runtime* g_current = nullptr;
 
+constexpr unsigned kAnyPhase = ~0u;
+
 // The components whose per-frame step is due, gathered first so that steps may create,
-// destroy or re-parent objects while the phase runs.
-std::vector<Ref<Component>> Receivers(const Runtime& rt) {
+// destroy or re-parent objects while the phase runs. Only those whose class overrides the step.
+std::vector<Ref<Component>> Receivers(const Runtime& rt, unsigned phase) {
     std::vector<Ref<Component>> out;
     rt.ForEachObject(false, [&](GameObject& go) {
         for (const auto& c : go.components())
-            if (c->ReceivesEvents()) out.emplace_back(c.get());
+            if (c->ReceivesEvents() && (c->FramePhases() & phase)) out.emplace_back(c.get());
         return false;
     });
     return out;
 }
 
 template <class Step>
-void RunPhase(const Runtime& rt, Step step) {
-    for (auto& ref : Receivers(rt))
+void RunPhase(const Runtime& rt, unsigned phase, Step step) {
+    for (auto& ref : Receivers(rt, phase))
         if (Component* c = ref.Get(); c && c->ReceivesEvents()) step(*c);
 }
 }  // namespace
@@ -53,10 +55,10 @@ void Runtime::Frame(double realDelta) {
     for (int i = 0; i < fixedSteps; ++i) FixedStep();
     for (auto& m : modules_) m->DispatchInput();
     lifecycle_.RunStartPass();
-    RunPhase(*this, [](Component& c) { c.Update(); });
+    RunPhase(*this, kUpdatePhase, [](Component& c) { c.Update(); });
     routines_.RunFramePhase();
     for (auto& m : modules_) m->UpdateTweens();
-    RunPhase(*this, [](Component& c) { c.LateUpdate(); });
+    RunPhase(*this, kLateUpdatePhase, [](Component& c) { c.LateUpdate(); });
     lifecycle_.RunDeferredDestroys();
     for (auto& m : modules_) m->Render();
     routines_.RunEndOfFramePhase();
@@ -65,18 +67,18 @@ void Runtime::Frame(double realDelta) {
 
 void Runtime::FixedStep() {
     clock_.BeginFixedStep();
-    RunPhase(*this, [](Component& c) { c.FixedUpdate(); });
+    RunPhase(*this, kFixedUpdatePhase, [](Component& c) { c.FixedUpdate(); });
     for (auto& m : modules_) m->PhysicsStep(Clock::kFixedStep);
     clock_.EndFixedStep();
     lifecycle_.RunStartPass();
 }
 
 void Runtime::NotifyPause(bool paused) {
-    RunPhase(*this, [paused](Component& c) { c.OnApplicationPause(paused); });
+    RunPhase(*this, kAnyPhase, [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void Runtime::NotifyQuit() {
-    RunPhase(*this, [](Component& c) { c.OnApplicationQuit(); });
+    RunPhase(*this, kAnyPhase, [](Component& c) { c.OnApplicationQuit(); });
 }
 
 void Runtime::NotifySceneUnloaded() {

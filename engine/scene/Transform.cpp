@@ -53,6 +53,12 @@ void Transform::SetRotation(float worldDegrees) {
     SetLocalRotation(Normalize360(worldDegrees - parentRotation));
 }
 
+void Transform::SetPositionAndRotation(Vec3 world, float worldDegrees) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    localRotation_ = Normalize360(worldDegrees - (parent_ ? parent_->rotation() : 0.0f));
+    Changed();
+}
+
 Vec3 Transform::lossyScale() const {
     Vec3 s = localScale_;
     for (Transform* p = parent_; p; p = p->parent_) s = Vec3::Scale(s, p->localScale_);

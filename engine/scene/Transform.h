@@ -30,6 +30,8 @@ public:
     float rotation() const;
     void SetRotation(float worldDegrees);
     void Rotate(float degrees) { SetLocalRotation(localRotation_ + degrees); }
+    // Both world values with one change notification (physics write-back).
+    void SetPositionAndRotation(Vec3 world, float worldDegrees);
     // World scale, ignoring the skew that rotated non-uniform parents would give.
     Vec3 lossyScale() const;
 

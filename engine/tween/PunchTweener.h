@@ -11,7 +11,7 @@ Vec3 PunchOffset(Vec3 punch, float u, int vibrato, float elasticity);
 
 template <class Property>
 class PunchTweener final : public TweenCore {
-  public:
+public:
     PunchTweener(Property property, Vec3 punch, float seconds, int vibrato, float elasticity)
         : property_(std::move(property)),
           punch_(punch),
@@ -21,7 +21,7 @@ class PunchTweener final : public TweenCore {
         ease = Ease::Linear;
     }
 
-  private:
+private:
     void Begin() override { start_ = property_.Get(); }
     void Render(int loop, double loopTime, bool) override {
         property_.Set(start_ +

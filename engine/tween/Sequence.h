@@ -15,7 +15,7 @@ namespace engine {
 class SequenceCore;
 
 class Sequence : public TweenOptions<Sequence> {
-  public:
+public:
     Sequence() = default;
     static Sequence Create();
 
@@ -28,7 +28,7 @@ class Sequence : public TweenOptions<Sequence> {
     Sequence& AppendCallback(TweenCallback callback);
     Sequence& InsertCallback(float at, TweenCallback callback);
 
-  private:
+private:
     explicit Sequence(std::shared_ptr<TweenCore> core) : TweenOptions(std::move(core)) {}
     template <class F>
     Sequence& Build(F f);

@@ -11,7 +11,7 @@
 namespace engine {
 
 class SequenceCore final : public TweenCore {
-  public:
+public:
     SequenceCore();
 
     // At the current end.
@@ -25,7 +25,7 @@ class SequenceCore final : public TweenCore {
 
     void ForEachNested(const std::function<void(TweenCore&)>& f) override;
 
-  private:
+private:
     struct Item {
         double start;  // placement plus the track's own delay
         std::shared_ptr<TweenCore> track;

@@ -26,14 +26,14 @@ std::vector<Vec3> ShakePath(const ShakeSettings& settings, std::minstd_rand& ran
 
 template <class Property>
 class ShakeTweener final : public TweenCore {
-  public:
+public:
     ShakeTweener(Property property, const ShakeSettings& settings, std::vector<Vec3> path)
         : property_(std::move(property)), path_(std::move(path)), snapping_(settings.snapping) {
         duration = settings.duration;
         ease = Ease::Linear;
     }
 
-  private:
+private:
     void Begin() override { start_ = property_.Get(); }
     void Render(int loop, double loopTime, bool) override {
         const float segments = static_cast<float>(path_.size() - 1);

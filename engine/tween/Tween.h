@@ -23,7 +23,7 @@ enum class RotateMode {
 };
 
 class Tween : public TweenOptions<Tween> {
-  public:
+public:
     Tween() = default;
 
     // The end value is an offset from the start value.
@@ -76,7 +76,7 @@ class Tween : public TweenOptions<Tween> {
     // Kills every tween of the target, also inside sequences. Returns how many.
     static int KillTarget(const Object& target, bool complete = false);
 
-  private:
+private:
     explicit Tween(std::shared_ptr<TweenCore> core) : TweenOptions(std::move(core)) {}
     static Tween Start(std::shared_ptr<TweenCore> core, const Object* target);
 };

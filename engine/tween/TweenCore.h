@@ -23,7 +23,7 @@ enum class UpdateMode {
 using TweenCallback = std::function<void()>;
 
 class TweenCore {
-  public:
+public:
     virtual ~TweenCore() = default;
 
     // Settings, fixed before the first update.
@@ -68,7 +68,7 @@ class TweenCore {
     // Calls f on every tween nested inside this one, depth first.
     virtual void ForEachNested(const std::function<void(TweenCore&)>& /*f*/) {}
 
-  protected:
+protected:
     // Reads the start values (the playhead reached the tween for the first time).
     virtual void Begin() {}
     // Shows the tween at a place inside one loop.
@@ -78,7 +78,7 @@ class TweenCore {
     float Progress(int loop, double loopTime) const;
     int EffectiveLoops() const;
 
-  private:
+private:
     void Place(double time, bool playing);
     void Complete();
 

@@ -9,7 +9,7 @@
 namespace engine {
 
 class TweenHandle {
-  public:
+public:
     TweenHandle() = default;
 
     // Still running: not completed and not killed (nor is the sequence it belongs to).
@@ -18,7 +18,7 @@ class TweenHandle {
     // to the end and fires the completion; an endless loop has no end, so its values stay.
     void Kill(bool complete = false);
 
-  protected:
+protected:
     explicit TweenHandle(std::shared_ptr<TweenCore> core) : core_(core) {}
     // Hands a new tween to the current runtime's tween system.
     static void Register(std::shared_ptr<TweenCore> core);

@@ -11,7 +11,7 @@ namespace engine {
 
 template <class Self>
 class TweenOptions : public TweenHandle {
-  public:
+public:
     Self& SetEase(Ease ease, float overshoot = kDefaultOvershoot) {
         return Apply([&](TweenCore& c) {
             c.ease = ease;
@@ -49,7 +49,7 @@ class TweenOptions : public TweenHandle {
         return Apply([&](TweenCore& c) { c.onComplete = std::move(callback); });
     }
 
-  protected:
+protected:
     TweenOptions() = default;
     using TweenHandle::TweenHandle;
 

@@ -14,7 +14,7 @@
 namespace engine {
 
 class TweenSystem : public EngineModule {
-  public:
+public:
     // The module of the current runtime, or nullptr.
     static TweenSystem* Find();
 
@@ -30,7 +30,7 @@ class TweenSystem : public EngineModule {
 
     void UpdateTweens() override;
 
-  private:
+private:
     std::vector<std::shared_ptr<TweenCore>> active_;
     std::vector<std::shared_ptr<TweenCore>> joining_;
     std::minstd_rand random_{20240611u};

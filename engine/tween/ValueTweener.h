@@ -44,13 +44,13 @@ struct FunctionProperty {
 
 template <Tweenable T, class Property>
 class ValueTweener final : public TweenCore {
-  public:
+public:
     ValueTweener(Property property, T end, float seconds)
         : property_(std::move(property)), end_(end) {
         duration = seconds;
     }
 
-  private:
+private:
     void Begin() override {
         start_ = property_.Get();
         if (relative) end_ = detail::Offset(start_, end_);

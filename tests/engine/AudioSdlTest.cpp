@@ -15,7 +15,7 @@ namespace {
 
 // Sets an environment variable for the length of a test.
 class ScopedEnv {
-  public:
+public:
     ScopedEnv(const char* name, const char* value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
         setenv(name, value, 1);
@@ -27,7 +27,7 @@ class ScopedEnv {
             setenv(name_, old_.c_str(), 1);
     }
 
-  private:
+private:
     const char* name_;
     std::string old_;
 };

@@ -20,7 +20,7 @@ AudioClip Clip(const char* name, double seconds) {
 }
 
 class AudioSourceTest : public ::testing::Test {
-  protected:
+protected:
     static constexpr double kFrame = 1.0 / 64;
     Runtime rt;
     AudioSystem& audio = rt.AddModule(AudioSystem::Create(true));

@@ -288,6 +288,31 @@ TEST(TransformTest, WorldRotationReadsInZeroTo360AndRoundTripsThroughParents) {
     EXPECT_NEAR(child->transform().lossyScale().x, 2, 1e-5);
 }
 
+// Counts the change notifications its transform gives.
+class ChangeCounter : public Component {
+    ENGINE_COMPONENT(ChangeCounter)
+public:
+    int changes = 0;
+    void OnTransformChanged() override { ++changes; }
+};
+
+TEST(TransformTest, SetPositionAndRotationMatchesBothSettersWithOneNotification) {
+    Runtime rt;
+    auto* parent = GameObject::Create("P");
+    parent->transform().SetLocalScale({2, 2, 1});
+    parent->transform().SetRotation(30);
+    auto* both = GameObject::Create("Both", &parent->transform());
+    auto* apart = GameObject::Create("Apart", &parent->transform());
+    auto* counter = both->AddComponent<ChangeCounter>();
+    both->transform().SetPositionAndRotation({3, -1, 2}, 400);
+    apart->transform().SetPosition({3, -1, 2});
+    apart->transform().SetRotation(400);
+    EXPECT_EQ(counter->changes, 1);
+    EXPECT_EQ(both->transform().localPosition(), apart->transform().localPosition());
+    EXPECT_EQ(both->transform().localRotation(), apart->transform().localRotation());
+    EXPECT_NEAR(both->transform().rotation(), 40, 1e-4);
+}
+
 TEST(TransformTest, SiblingOrderAndLastSibling) {
     Runtime rt;
     auto* root = GameObject::Create("Root");

@@ -13,7 +13,7 @@
 #include "engine/tween/TweenSystem.h"
 
 class TweenFixture : public ::testing::Test {
-  protected:
+protected:
     static constexpr double kStep = 1.0 / 64;
 
     engine::Runtime rt;

@@ -11,7 +11,7 @@ using namespace engine;
 namespace {
 
 class TweenSequenceTest : public TweenFixture {
-  protected:
+protected:
     std::vector<std::string> events;
 
     // A float driven linearly to `to`.

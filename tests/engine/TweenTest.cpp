@@ -143,7 +143,7 @@ TEST_F(TweenTest, NumberTweenHandsEveryStepItsValueAndCompletesOnTheLast) {
 
 class Label : public Component {
     ENGINE_COMPONENT(Label)
-  public:
+public:
     float text = 0;
 };
 

@@ -12,7 +12,7 @@ using namespace engine;
 namespace {
 
 class TweenTransformTest : public TweenFixture {
-  protected:
+protected:
     Transform& t = GameObject::Create("Subject")->transform();
 };
 

@@ -1,0 +1,105 @@
+#include "engine/physics/detail/ContactDispatcher.h"
+
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine::detail {
+namespace {
+
+bool Handles(const Component& c, bool trigger) {
+    return trigger ? c.HasTriggerHandler() : c.HasCollisionHandler();
+}
+
+bool ObjectHasReceivers(const GameObject& go, bool trigger) {
+    if (!go.activeInHierarchy()) return false;
+    for (const auto& c : go.components())
+        if (c->ReceivesContacts() && Handles(*c, trigger)) return true;
+    return false;
+}
+
+// The objects told about a collider's contacts: its own and, for a compound body, the body's.
+GameObject* BodyObjectBesides(const Collider2D& collider) {
+    Rigidbody2D* rb = collider.attachedRigidbody();
+    return rb && &rb->gameObject() != &collider.gameObject() ? &rb->gameObject() : nullptr;
+}
+
+void Call(Component& c, const ContactEvent& event, Collider2D& other,
+          const Collision2D& collision) {
+    using Phase = ContactEvent::Phase;
+    if (event.trigger) {
+        switch (event.phase) {
+            case Phase::Enter:
+                return c.OnTriggerEnter2D(other);
+            case Phase::Stay:
+                return c.OnTriggerStay2D(other);
+            case Phase::Exit:
+                return c.OnTriggerExit2D(other);
+        }
+    }
+    switch (event.phase) {
+        case Phase::Enter:
+            return c.OnCollisionEnter2D(collision);
+        case Phase::Stay:
+            return c.OnCollisionStay2D(collision);
+        case Phase::Exit:
+            return c.OnCollisionExit2D(collision);
+    }
+}
+
+}  // namespace
+
+bool ContactDispatcher::HasReceivers(const Collider2D& collider, bool trigger) {
+    if (ObjectHasReceivers(collider.gameObject(), trigger)) return true;
+    GameObject* bodyObject = BodyObjectBesides(collider);
+    return bodyObject && ObjectHasReceivers(*bodyObject, trigger);
+}
+
+void ContactDispatcher::Deliver(const ContactEvent& event) {
+    DeliverTo(event, event.a, event.b, -1);
+    DeliverTo(event, event.b, event.a, 1);
+}
+
+// sign turns the event's view (normal from a towards b, velocity of a relative to b) into the
+// receiver's: -1 for a, 1 for b.
+void ContactDispatcher::DeliverTo(const ContactEvent& event, const Ref<Collider2D>& self,
+                                  const Ref<Collider2D>& other, float sign) {
+    Collider2D* own = self.Get();
+    Collider2D* theirs = other.Get();
+    if (!own || !theirs) return;
+    // A collider switched off earlier in this dispatch takes only its ends.
+    if (event.phase != ContactEvent::Phase::Exit && !own->isActiveAndEnabled()) return;
+
+    Collision2D collision;
+    collision.gameObject = &theirs->gameObject();
+    collision.collider = theirs;
+    collision.ownCollider = own;
+    collision.rigidbody = theirs->attachedRigidbody();
+    collision.relativeVelocity = event.relativeVelocity * sign;
+    collision.pointCount = event.pointCount;
+    for (int i = 0; i < event.pointCount; ++i)
+        collision.points[i] = {event.points[i], event.normal * sign};
+
+    GameObject* bodyObject = BodyObjectBesides(*own);
+    Ref<GameObject> second(bodyObject);
+    DeliverToObject(own->gameObject(), event, self, other, collision);
+    if (bodyObject && second) DeliverToObject(*second, event, self, other, collision);
+}
+
+void ContactDispatcher::DeliverToObject(GameObject& object, const ContactEvent& event,
+                                        const Ref<Collider2D>& self, const Ref<Collider2D>& other,
+                                        const Collision2D& collision) {
+    receivers_.clear();
+    for (const auto& c : object.components())
+        if (Handles(*c, event.trigger)) receivers_.emplace_back(c.get());
+    Ref<GameObject> alive(&object);
+    // Each callback may destroy, disable or deactivate anything: check again before each one.
+    for (const Ref<Component>& ref : receivers_) {
+        Component* c = ref.Get();
+        if (!c || !alive || !self || !other) continue;
+        if (!c->ReceivesContacts() || !alive->activeInHierarchy()) continue;
+        Call(*c, event, *other.Get(), collision);
+    }
+}
+
+}  // namespace engine::detail

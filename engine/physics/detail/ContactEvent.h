@@ -1,0 +1,28 @@
+// Internal to engine/physics: one begin, stay or end between two colliders, as recorded for the
+// dispatch after the step.
+#pragma once
+
+#include <array>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Collider2D;
+}
+
+namespace engine::detail {
+
+struct ContactEvent {
+    enum class Phase : unsigned char { Enter, Stay, Exit };
+
+    Phase phase = Phase::Enter;
+    bool trigger = false;
+    Ref<Collider2D> a, b;
+    Vec2 normal;            // from a towards b
+    Vec2 relativeVelocity;  // of a relative to b
+    std::array<Vec2, 2> points{};
+    int pointCount = 0;
+};
+
+}  // namespace engine::detail

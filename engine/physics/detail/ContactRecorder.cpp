@@ -1,0 +1,83 @@
+#include "engine/physics/detail/ContactRecorder.h"
+
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/detail/ContactDispatcher.h"
+
+namespace engine::detail {
+namespace {
+
+std::uint64_t Pack(ObjectId id) {
+    return std::uint64_t{id.index} << 32 | id.generation;
+}
+
+bool IsTrigger(const b2Contact* contact) {
+    return contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+}
+
+// Normal, points and the velocity of A relative to B at the first point. Sensors have none.
+void Measure(b2Contact* contact, ContactEvent& event) {
+    if (event.trigger) return;
+    b2WorldManifold manifold;
+    contact->GetWorldManifold(&manifold);
+    event.pointCount = contact->GetManifold()->pointCount;
+    event.normal = FromB2(manifold.normal);
+    for (int i = 0; i < event.pointCount; ++i) event.points[i] = FromB2(manifold.points[i]);
+    b2Body* a = contact->GetFixtureA()->GetBody();
+    b2Body* b = contact->GetFixtureB()->GetBody();
+    const b2Vec2 at = event.pointCount > 0 ? manifold.points[0] : a->GetWorldCenter();
+    event.relativeVelocity =
+        FromB2(a->GetLinearVelocityFromWorldPoint(at) - b->GetLinearVelocityFromWorldPoint(at));
+}
+
+}  // namespace
+
+ContactRecorder::PairKey ContactRecorder::KeyOf(b2Contact* contact) {
+    std::uint64_t a = Pack(ColliderOf(contact->GetFixtureA())->Id());
+    std::uint64_t b = Pack(ColliderOf(contact->GetFixtureB())->Id());
+    return a < b ? PairKey{a, b} : PairKey{b, a};
+}
+
+ContactEvent& ContactRecorder::Record(ContactEvent::Phase phase, b2Contact* contact) {
+    ContactEvent& event = events_.emplace_back();
+    event.phase = phase;
+    event.trigger = IsTrigger(contact);
+    event.a = ColliderOf(contact->GetFixtureA());
+    event.b = ColliderOf(contact->GetFixtureB());
+    return event;
+}
+
+void ContactRecorder::BeginContact(b2Contact* contact) {
+    PairState& pair = pairs_[KeyOf(contact)];
+    if (pair.touching++ > 0) return;
+    pair.beganStep = step_;
+    Measure(contact, Record(ContactEvent::Phase::Enter, contact));
+}
+
+void ContactRecorder::EndContact(b2Contact* contact) {
+    auto it = pairs_.find(KeyOf(contact));
+    if (it == pairs_.end()) return;
+    if (--it->second.touching > 0) return;
+    pairs_.erase(it);
+    ContactEvent& event = Record(ContactEvent::Phase::Exit, contact);
+    if (event.trigger) return;
+    b2Body* a = contact->GetFixtureA()->GetBody();
+    b2Body* b = contact->GetFixtureB()->GetBody();
+    event.relativeVelocity = FromB2(a->GetLinearVelocity() - b->GetLinearVelocity());
+}
+
+void ContactRecorder::RecordStays(b2World& world) {
+    for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
+        if (!contact->IsTouching()) continue;
+        const bool trigger = IsTrigger(contact);
+        Collider2D* a = ColliderOf(contact->GetFixtureA());
+        Collider2D* b = ColliderOf(contact->GetFixtureB());
+        if (!ContactDispatcher::HasReceivers(*a, trigger) &&
+            !ContactDispatcher::HasReceivers(*b, trigger))
+            continue;
+        auto it = pairs_.find(KeyOf(contact));
+        if (it == pairs_.end() || it->second.beganStep == step_) continue;
+        Measure(contact, Record(ContactEvent::Phase::Stay, contact));
+    }
+}
+
+}  // namespace engine::detail

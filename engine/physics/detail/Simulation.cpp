@@ -1,0 +1,99 @@
+#include "engine/physics/detail/Simulation.h"
+
+#include <algorithm>
+
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine::detail {
+
+Simulation::Simulation(const CollisionMatrix& matrix) : filter_(matrix), world_({0, -9.81f}) {
+    world_.SetContactFilter(&filter_);
+    world_.SetContactListener(&recorder_);
+    world_.SetAllowSleeping(true);
+}
+
+Simulation::~Simulation() = default;
+
+void Simulation::Step(float dt) {
+    recorder_.BeginStep();
+    StartMoves(dt);
+    world_.Step(dt, kVelocityIterations, kPositionIterations);
+    EndMoves();
+    WriteBack();
+    recorder_.RecordStays(world_);
+    DeliverPending();
+}
+
+void Simulation::RequestMove(Rigidbody2D& body, Vec2 target) {
+    auto same = [&](const Move& m) { return m.body == &body; };
+    if (auto it = std::find_if(moves_.begin(), moves_.end(), same); it != moves_.end()) {
+        it->target = target;
+        return;
+    }
+    moves_.push_back({&body, target, {}});
+}
+
+void Simulation::StartMoves(float dt) {
+    for (Move& m : moves_) {
+        Rigidbody2D* rb = m.body.Get();
+        b2Body* body = rb ? rb->backend_->body : nullptr;
+        if (!body) continue;
+        m.velocity = body->GetLinearVelocity();
+        body->SetLinearVelocity((1.0f / dt) * (ToB2(m.target) - body->GetPosition()));
+        body->SetAwake(true);
+    }
+}
+
+void Simulation::EndMoves() {
+    for (const Move& m : moves_)
+        if (Rigidbody2D* rb = m.body.Get(); rb && rb->backend_->body)
+            rb->backend_->body->SetLinearVelocity(m.velocity);
+    moves_.clear();
+}
+
+void Simulation::WriteBack() {
+    writingBack_ = true;
+    for (b2Body* body = world_.GetBodyList(); body; body = body->GetNext()) {
+        if (body->GetType() == b2_staticBody || !body->IsAwake() || !body->IsEnabled()) continue;
+        if (Rigidbody2D* rb = RigidbodyOf(body)) rb->WriteBack();
+    }
+    writingBack_ = false;
+}
+
+void Simulation::DeliverPending() {
+    auto& events = recorder_.events();
+    if (dispatching_ || events.empty()) return;
+    dispatching_ = true;
+    // Callbacks may end more contacts; those events join the end of this same pass.
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const ContactEvent event = events[i];
+        dispatcher_.Deliver(event);
+    }
+    events.clear();
+    dispatching_ = false;
+}
+
+void Simulation::Teleported(b2Body& body) {
+    if (!body.IsEnabled()) return;
+    if (body.GetType() != b2_staticBody) {
+        body.SetAwake(true);
+        return;
+    }
+    for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next)
+        edge->other->SetAwake(true);
+    struct Waker final : b2QueryCallback {
+        bool ReportFixture(b2Fixture* fixture) override {
+            fixture->GetBody()->SetAwake(true);
+            return true;
+        }
+    } waker;
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+        world_.QueryAABB(&waker, f->GetAABB(0));
+}
+
+void Simulation::Refilter() {
+    for (b2Body* body = world_.GetBodyList(); body; body = body->GetNext())
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,64 @@
+// Internal to engine/physics: the Box2D world and one physics step around it: kinematic moves,
+// the step itself, the write-back to transforms, the stays, and the dispatch of the recorded
+// contacts.
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/detail/Box2DBridge.h"
+#include "engine/physics/detail/ContactDispatcher.h"
+#include "engine/physics/detail/ContactRecorder.h"
+#include "engine/physics/detail/LayerFilter.h"
+
+namespace engine::detail {
+
+class Simulation {
+public:
+    static constexpr int kVelocityIterations = 8;
+    static constexpr int kPositionIterations = 3;
+
+    explicit Simulation(const CollisionMatrix& matrix);
+    ~Simulation();
+    Simulation(const Simulation&) = delete;
+    Simulation& operator=(const Simulation&) = delete;
+
+    b2World& world() { return world_; }
+    void Step(float dt);
+
+    // While results are written back to transforms, components ignore the transform changes
+    // they cause.
+    bool writingBack() const { return writingBack_; }
+    // Delivers the recorded contact events. Removals outside a step (disable, destroy,
+    // deactivation, type and trigger changes) end contacts through Box2D's listener; they call
+    // this so that the other parties hear at once, while the removed object still exists. Inside
+    // a running dispatch it does nothing: that dispatch delivers them. Never re-entrant.
+    void DeliverPending();
+
+    void RequestMove(Rigidbody2D& body, Vec2 target);
+    // A body moved by code: wakes it, or for a static body whatever it touches or overlaps, so
+    // that its contacts are brought up to date at the next step.
+    void Teleported(b2Body& body);
+    // The layer matrix changed: every pair is judged again at the next step.
+    void Refilter();
+
+private:
+    struct Move {
+        Ref<Rigidbody2D> body;
+        Vec2 target;
+        b2Vec2 velocity;  // the one to restore after the step
+    };
+
+    void StartMoves(float dt);
+    void EndMoves();
+    void WriteBack();
+
+    LayerFilter filter_;
+    ContactRecorder recorder_;
+    ContactDispatcher dispatcher_;
+    b2World world_;
+    std::vector<Move> moves_;
+    bool writingBack_ = false;
+    bool dispatching_ = false;
+};
+
+}  // namespace engine::detail
