@@ -25,6 +25,7 @@ GameArt::GameArt() {
         atlas_.Add("Body/" + std::string(c.name), DrawBody(c.color), piece);
         atlas_.Add("Face/" + std::string(c.name), DrawFace(c.color), piece);
     }
+    atlas_.Add("WipedOut", DrawWipedOut(), piece);
     engine::SpriteOptions icon;
     icon.pixelsPerUnit = kIconSize;
     atlas_.Add("Coin", DrawCoin(), icon);

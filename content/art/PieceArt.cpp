@@ -49,4 +49,23 @@ Bitmap DrawFace(Color bodyColor) {
     return b;
 }
 
+Bitmap DrawWipedOut() {
+    const float s = kPieceSize;
+    Bitmap b = DrawBody(Color::FromBytes(160, 166, 180));
+    Painter p(b);
+    const float eyeY = s * 0.46f, arm = 9;
+    for (float x : {s * 0.36f, s * 0.64f}) {
+        p.Fill(Shape::Segment({x - arm, eyeY - arm}, {x + arm, eyeY + arm}, 6), palette::kInk);
+        p.Fill(Shape::Segment({x - arm, eyeY + arm}, {x + arm, eyeY - arm}, 6), palette::kInk);
+    }
+    const float mouthY = s * 0.68f;
+    const Vec2 wave[] = {{s * 0.34f, mouthY},
+                         {s * 0.42f, mouthY - 5},
+                         {s * 0.5f, mouthY},
+                         {s * 0.58f, mouthY - 5},
+                         {s * 0.66f, mouthY}};
+    for (int i = 0; i + 1 < 5; ++i) p.Fill(Shape::Segment(wave[i], wave[i + 1], 5), palette::kInk);
+    return b;
+}
+
 }  // namespace content

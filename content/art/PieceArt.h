@@ -10,5 +10,7 @@ inline constexpr int kPieceSize = 128;
 
 engine::Bitmap DrawBody(engine::Color color);
 engine::Bitmap DrawFace(engine::Color bodyColor);
+// What the result shows when every square died: a grey body, crossed-out eyes, a wavy mouth.
+engine::Bitmap DrawWipedOut();
 
 }  // namespace content
