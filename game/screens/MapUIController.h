@@ -1,0 +1,109 @@
+// The screen over every race scene: before the race the start panel with its pulsing start
+// button and the button that opens the betting panel; throughout, the coin balance and the pause
+// button. It hides the start panel the moment the race starts, and lends its coin display to
+// the victory panel as the target of the coins won. One per race scene, not kept across loads.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Signal.h"
+#include "engine/scene/Component.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+class AudioClip;
+class Button;
+class GameObject;
+class RectTransform;
+class Template;
+class Text;
+}  // namespace engine
+
+class BettingPanel;
+class PauseMenu;
+
+class MapUIController : public engine::Component {
+    ENGINE_COMPONENT(MapUIController)
+
+public:
+    // The screen of the loaded race scene.
+    static MapUIController* Instance() { return instance_.Get(); }
+
+    engine::Ref<engine::GameObject> uiStartPanel;
+    engine::Ref<engine::Button> startRaceButton;
+    engine::Ref<engine::Button> openBettingButton;
+    engine::Ref<engine::Button> pauseButton;
+    engine::Ref<engine::Text> playerCoinsText;
+    engine::Ref<engine::Button> coinAdsButton;
+    engine::Ref<BettingPanel> bettingPanel;
+    // A component implementing PauseMenu.
+    engine::Ref<engine::Component> pauseMenuPanel;
+    // The whole coin display (icon and text): where flying coins land.
+    engine::Ref<engine::RectTransform> coinDisplayTargetRect;
+    float pulseScale = 1.05f;
+    float pulseDuration = 0.8f;  // one half of the pulse
+
+    // The low-coin boost, which comes with the ad service: until then the coin-ad button stays
+    // hidden.
+    float coinAdsButtonAppearDuration = 0.5f;
+    engine::Ease coinAdsButtonAppearEase = engine::Ease::OutBack;
+    float pulseTargetScale = 1.1f;
+    float pulseSingleDuration = 0.4f;
+    engine::Ease pulseEase = engine::Ease::InOutSine;
+    static constexpr int SHOW_REWARD_AD_THRESHOLD = 500;
+    static constexpr int HIDE_REWARD_AD_THRESHOLD = 1000;
+    int coinRewardAmount = 500;
+    static constexpr const char* COIN_REWARD_PLACEMENT = "InGame_LowCoinBoost_Rewarded";
+    engine::Ref<engine::GameObject> confirmCoinAdPanel;  // the coins-for-an-ad dialog
+    const engine::Template* animatedCoinPrefab = nullptr;
+    int numberOfCoinsToAnimateForReward = 10;
+    float rewardedCoinAnimationDuration = 0.7f;
+    float rewardedCoinSpawnInterval = 0.04f;  // real seconds
+    const engine::AudioClip* coinFlySoundForReward = nullptr;
+    const engine::AudioClip* coinCollectSoundForReward = nullptr;
+    float rewardedCoinTargetSpread = 25;
+    float rewardedNumberCountingDuration = 0.6f;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    void OnStartRaceClicked();
+    void OnOpenBettingClicked();
+    void OnPauseClicked();
+    void OnResumeClicked();
+    // A second start entry for scene wiring: silent without a race.
+    void OnStartRaceButtonPressed();
+    void OnPlayerCoinsChanged(int newBalance);
+    void HandleActualRaceStart();
+    void HideStartUI();
+    void UpdateCoinsDisplay();
+    engine::RectTransform* GetMainCoinDisplayTargetRect() const;
+    engine::Text* GetMainPlayerCoinsText() const { return playerCoinsText.Get(); }
+
+    void UpdateCoinAdsButtonVisibility();
+
+    void Describe(nlohmann::json& out) const override;
+
+private:
+    PauseMenu* PausePanel() const;
+    void CheckReferences() const;
+    void StartStartButtonPulse();
+
+    inline static engine::Ref<MapUIController> instance_;
+
+    engine::Tween _startButtonTween;
+    engine::Tween _coinAdsButtonTween;
+    engine::Tween _coinAdsPulseTween;
+    bool _isWatchingCoinAd = false;
+    std::vector<engine::Ref<engine::GameObject>> _activeRewardedCoins;
+    bool _shouldUpdateCoinAdsButtonAfterAnimation = false;
+    bool duplicate_ = false;
+    engine::SubscriptionId startListener_ = 0;
+    engine::SubscriptionId openBettingListener_ = 0;
+    engine::SubscriptionId pauseListener_ = 0;
+    engine::SubscriptionId raceStartSubscription_ = 0;
+};
