@@ -277,6 +277,7 @@ void VictoryPanelUI::LandCoin(const engine::Ref<GameObject>& coin, int balanceBe
 void VictoryPanelUI::AnimateCoinDisplayCount(int startAmount, int endAmount) {
     engine::Text* label = mainPlayerCoinsText.Get();
     if (!label) return;
+    label->text = engine::FormatN0(startAmount);
     // The label is the target: once its scene unloads the count stops without touching it.
     Tween::Number(
         static_cast<float>(startAmount), static_cast<float>(endAmount), numberCountingDuration,
