@@ -82,8 +82,10 @@ protected:
         if (GameManager* existing = GameManager::Instance()) {
             existing->ResetGameStateForNewRace();
         } else {
-            GameManager& made = MakeManagers(
-                [this](GameManager& gm) { gm.victoryPanelPrefab = &screens->victoryPanel(); });
+            GameManager& made = MakeManagers([this](GameManager& gm) {
+                gm.victoryPanelPrefab = &screens->victoryPanel();
+                gm.countdownBarPrefab = &screens->countdownBar();
+            });
             made.gameObject().AddComponent<HapticFeedbackManager>();
         }
         player().SetCoins(coins);

@@ -63,7 +63,9 @@ TEST_F(VictoryScreenTest, TheHeadlineNamesTheWinnersColourAndShowsItsPictures) {
         EXPECT_EQ(panel.winnerBodyImage->sprite, Sprite(c.body));
         EXPECT_EQ(panel.winnerBodyImage->color, engine::Color::White());
         EXPECT_EQ(panel.winnerFaceImage->gameObject().activeSelf(), c.face);
-        if (c.face) EXPECT_EQ(panel.winnerFaceImage->sprite, Sprite("Face/Pink"));
+        if (c.face) {
+            EXPECT_EQ(panel.winnerFaceImage->sprite, Sprite("Face/Pink"));
+        }
         engine::Destroy(&panel.gameObject());
         Step();
     }
@@ -112,7 +114,9 @@ TEST_F(VictoryScreenTest, TheBetResultLineSaysHowTheStakesWent) {
         VictoryPanelUI& panel = ShowResult(c.winner ? "Bob" : nullptr, c.result);
         EXPECT_TRUE(panel.betResultGroup->activeSelf());
         EXPECT_EQ(panel.betResultAmountText->text, c.amount);
-        if (*c.amount) EXPECT_EQ(panel.betResultAmountText->color, c.colour);
+        if (*c.amount) {
+            EXPECT_EQ(panel.betResultAmountText->color, c.colour);
+        }
         EXPECT_EQ(panel.betResultDescriptionText->text, c.description);
         EXPECT_EQ(panel.betResultIconImage->gameObject().activeSelf(), c.icon);
         // A won stake leaves the in-race label to the coins' count-up; the others write the
