@@ -1,6 +1,8 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -23,6 +25,41 @@ std::vector<std::uint64_t>& ReleasedSerials() {
 
 void NoteReleased(std::uint64_t serial) {
     ReleasedSerials().push_back(serial);
+}
+
+// SDL 2.26's software renderer mishandles large textured triangles: with a 1024-texel atlas it
+// drops or reads out of bounds for ones whose doubled area passes about 1.2 million pixels (a
+// panel filling a phone screen), as if the area times a texel coordinate overflowed an int.
+// Those triangles are cut in four, halving every edge, until they are well below that.
+constexpr double kSoftwareTriangleLimit = 1 << 29;
+
+SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+    auto mid = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
+    return {{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
+            {mid(a.color.r, b.color.r), mid(a.color.g, b.color.g), mid(a.color.b, b.color.b),
+             mid(a.color.a, b.color.a)},
+            {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
+}
+
+bool FitsSoftwareRasteriser(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                            int texels) {
+    const double doubledArea =
+        std::abs(static_cast<double>(b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                 static_cast<double>(c.position.x - a.position.x) * (b.position.y - a.position.y));
+    return doubledArea * texels < kSoftwareTriangleLimit;
+}
+
+void AppendFitting(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int texels,
+                   std::vector<SDL_Vertex>& out) {
+    if (FitsSoftwareRasteriser(a, b, c, texels)) {
+        out.insert(out.end(), {a, b, c});
+        return;
+    }
+    const SDL_Vertex ab = Midpoint(a, b), bc = Midpoint(b, c), ca = Midpoint(c, a);
+    AppendFitting(a, ab, ca, texels, out);
+    AppendFitting(ab, b, bc, texels, out);
+    AppendFitting(ca, bc, c, texels, out);
+    AppendFitting(ab, bc, ca, texels, out);
 }
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
@@ -54,10 +91,15 @@ private:
     void ReleaseRenderer();
     SDL_Texture* Upload(const Texture& texture);
     void FreeReleasedTextures();
+    // The batch's triangles, cut where the software rasteriser would drop them.
+    void DrawSoftwareFitting(SDL_Texture* texture, int texels, const SDL_Vertex* vertices,
+                             const int* indices, int indexCount);
 
     SDL_Window* window_;
     SDL_Surface* surface_ = nullptr;  // headless target
     SDL_Renderer* renderer_ = nullptr;
+    bool software_ = false;
+    std::vector<SDL_Vertex> fitted_;
     std::unordered_map<std::uint64_t, Uploaded> textures_;
 };
 
@@ -71,10 +113,14 @@ SdlRenderBackend::SdlRenderBackend(SDL_Window* window) : window_(window) {
         Log::Warning("No accelerated renderer ({}); drawing in software.", SDL_GetError());
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
-    if (!renderer_)
+    if (!renderer_) {
         Log::Error("Cannot create a renderer for the window: {}", SDL_GetError());
-    else
-        Log::Trace("Drawing with the {} renderer", name());
+        return;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    Log::Trace("Drawing with the {} renderer", name());
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
@@ -95,6 +141,7 @@ void SdlRenderBackend::CreateHeadlessTarget(int width, int height) {
     ReleaseRenderer();
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    software_ = true;
     if (!renderer_) Log::Error("Cannot create the headless renderer: {}", SDL_GetError());
 }
 
@@ -169,11 +216,27 @@ void SdlRenderBackend::Draw(const DrawList& list) {
         } else {
             SDL_RenderSetClipRect(renderer_, nullptr);
         }
-        SDL_RenderGeometry(renderer_, texture, vertices, vertexCount,
-                           list.indices().data() + batch.firstIndex,
-                           static_cast<int>(batch.indexCount));
+        const int* indices = list.indices().data() + batch.firstIndex;
+        const int indexCount = static_cast<int>(batch.indexCount);
+        if (software_ && texture) {
+            DrawSoftwareFitting(texture, std::max(batch.texture->width(), batch.texture->height()),
+                                vertices, indices, indexCount);
+        } else {
+            SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices, indexCount);
+        }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderBackend::DrawSoftwareFitting(SDL_Texture* texture, int texels,
+                                           const SDL_Vertex* vertices, const int* indices,
+                                           int indexCount) {
+    fitted_.clear();
+    for (int i = 0; i + 2 < indexCount; i += 3)
+        AppendFitting(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]],
+                      texels, fitted_);
+    SDL_RenderGeometry(renderer_, texture, fitted_.data(), static_cast<int>(fitted_.size()),
+                       nullptr, 0);
 }
 
 bool SdlRenderBackend::SaveScreenshot(const std::string& path) {
