@@ -9,7 +9,7 @@ namespace content {
 namespace {
 
 constexpr const char* kIcons[] = {"play", "pause", "settings", "close", "lock", "video",
-                                  "gift", "plus",  "minus",    "check", "star"};
+                                  "gift", "plus",  "minus",    "check", "star", "home"};
 
 }  // namespace
 
@@ -40,6 +40,7 @@ GameArt::GameArt() {
     addSliced("Field", DrawField());
     addSliced("Shadow", DrawShadow());
     atlas_.Add("Circle", DrawCircle(64));
+    atlas_.Add("Halo", DrawHalo(192));
     atlas_.Add("White", DrawWhite());
     atlas_.Build();
 }

@@ -1,8 +1,8 @@
 // The game's procedural art, drawn into one atlas at first use. Sprites by name:
 //   Body/<colour>, Face/<colour> for Red, Green, Blue, Yellow, Pink, Purple (1 world unit wide);
 //   WipedOut (a whole grey piece, for a race that nobody won)
-//   Coin; Icon/play, pause, settings, close, lock, video, gift, plus, minus, check, star
-//   Panel, Button, Field, Shadow (sliced), Circle, White
+//   Coin; Icon/play, pause, settings, close, lock, video, gift, plus, minus, check, star, home
+//   Panel, Button, Field, Shadow (sliced), Circle, Halo, White
 #pragma once
 
 #include <string>

@@ -80,6 +80,12 @@ Shape IconShape(std::string_view name) {
         Shape bow = Shape::Ring({38, 22}, 9, 6).Union(Shape::Ring({58, 22}, 9, 6));
         return box.Subtract(ribbonGap).Union(bow);
     }
+    if (name == "home") {
+        Shape roof = Shape::Polygon({{48, 12}, {88, 48}, {8, 48}}, 5);
+        Shape walls = Shape::RoundedRect({22, 40, 52, 44}, 6)
+                          .Subtract(Shape::RoundedRect({40, 58, 16, 30}, 4));
+        return roof.Union(walls);
+    }
     return Shape::Circle(kCentre, 30);
 }
 

@@ -9,7 +9,7 @@ namespace content {
 
 inline constexpr int kIconSize = 96;
 
-// play, pause, settings, close, lock, video, gift, plus, minus, check, star
+// play, pause, settings, close, lock, video, gift, plus, minus, check, star, home
 engine::Bitmap DrawIcon(std::string_view name);
 engine::Bitmap DrawCoin();
 

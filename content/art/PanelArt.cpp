@@ -48,6 +48,13 @@ Bitmap DrawCircle(int diameter) {
     return b;
 }
 
+Bitmap DrawHalo(int diameter) {
+    Bitmap b(diameter, diameter);
+    float r = diameter / 2.0f;
+    Painter(b).Fill(Shape::Circle({r, r}, r * 0.62f), Color::White(), r * 0.7f);
+    return b;
+}
+
 Bitmap DrawWhite() {
     Bitmap b(8, 8);
     for (int y = 0; y < 8; ++y)

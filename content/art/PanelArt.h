@@ -18,6 +18,8 @@ SlicedBitmap DrawButton();
 SlicedBitmap DrawField();
 SlicedBitmap DrawShadow();
 engine::Bitmap DrawCircle(int diameter);
+// A white disc fading out towards its rim: a glow behind a picture.
+engine::Bitmap DrawHalo(int diameter);
 // A white square: flat rectangles drawn from the same atlas batch with everything else.
 engine::Bitmap DrawWhite();
 

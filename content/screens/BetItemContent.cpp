@@ -69,6 +69,9 @@ void BuildBetItem(GameObject& root, const SquareTemplates& squares) {
         ColouredButton("QuickBetButton", c, "+500", palette::kGold, {196, kControlHeight});
     AtTopLeft(quick->rectTransform(), {kLeft + 452, kControlsTop}, {196, kControlHeight});
 
+    for (Button* button : {bet, quick})
+        button->gameObject().GetComponentInChildren<Text>()->fontSize = 46;
+
     Text* feedback =
         Label("FeedbackText", c, "", 32, PieceColorNamed("Red"), true, TextAnchor::MiddleLeft);
     AtTopLeft(feedback->rectTransform(), {kLeft, kControlsTop + kControlHeight + 8}, {640, 44});

@@ -58,8 +58,8 @@ BettingPanel& BuildBettingPanel(Transform& canvas, const Template& betItem, Audi
     Place(window->rectTransform(), {0.5f, 0.5f}, kWindowSize);
     Transform* w = &window->transform();
 
-    Text* title = Label("TitleText", w, "PLACE YOUR BETS", 64, PieceColorNamed("Purple"), true);
-    AtTop(title->rectTransform(), 36, {760, 100});
+    Text* title = Label("TitleText", w, "PLACE YOUR BETS", 58, PieceColorNamed("Purple"), true);
+    AtTop(title->rectTransform(), 40, {700, 100});
     Button* close = IconButton("CloseButton", w, "close", PieceColorNamed("Red"), 104);
     Place(close->rectTransform(), {1, 1}, {104, 104}, {-26, -26});
 

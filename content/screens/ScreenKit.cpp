@@ -54,10 +54,11 @@ Button* ColouredButton(const std::string& name, Transform* parent, const std::st
     auto& text = static_cast<RectTransform&>(*button->transform().Find("Label"));
     text.SetOffsetMin({0, 8});  // above the button's lip
     if (!icon.empty()) {
-        const float side = size.y * 0.46f;
+        const float side = size.y * 0.46f, left = size.y * 0.22f;
         Image* mark = Picture("Icon", &button->transform(), Art("Icon/" + icon));
-        Place(mark->rectTransform(), {0, 0.5f}, {side, side}, {size.y * 0.42f, 4});
-        text.SetOffsetMin({size.y * 0.55f, 8});
+        Place(mark->rectTransform(), {0, 0.5f}, {side, side}, {left, 4});
+        text.SetOffsetMin({left + side, 8});
+        text.SetOffsetMax({-left * 0.5f, 0});
     }
     return button;
 }

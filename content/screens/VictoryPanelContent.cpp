@@ -19,6 +19,8 @@ namespace content::screens {
 using namespace engine;
 
 namespace {
+constexpr float kTopBarHeight = 176;
+
 RectTransform& AtTop(RectTransform& rect, float fromTop, Vec2 size, float x = 0) {
     return Place(rect, {0.5f, 1}, size, {x, -fromTop});
 }
@@ -41,21 +43,23 @@ void BuildVictoryPanel(GameObject& root, const SquareTemplates& squares,
     auto* panel = root.AddComponent<VictoryPanelUI>();
     Transform* r = &root.transform();
 
-    // Covers the race, so nothing behind the panel takes a click.
+    // Dims and covers the race below the top bar, which stays in view: the coins won land on
+    // its coin display.
     Image* backdrop = CreateImage("Backdrop", r, nullptr, palette::kInk.WithAlpha(0.62f));
     Fill(backdrop->rectTransform());
+    backdrop->rectTransform().SetOffsetMax({0, -kTopBarHeight});
 
     Image* shadow = Picture("WindowShadow", r, Art("Shadow"));
-    Place(shadow->rectTransform(), {0.5f, 0.5f}, {1030, 1370}, {0, 26});
+    Place(shadow->rectTransform(), {0.5f, 0.5f}, {1030, 1290}, {0, 26});
     Image* window = Picture("Window", r, Art("Panel"));
-    Place(window->rectTransform(), {0.5f, 0.5f}, {940, 1280}, {0, 40});
+    Place(window->rectTransform(), {0.5f, 0.5f}, {940, 1200}, {0, 40});
     Transform* w = &window->transform();
 
     Text* headline = Label("WinnerNameText", w, "", 70, PieceColorNamed("Purple"), true);
     AtTop(headline->rectTransform(), 44, {880, 170});
 
-    Image* glow = Picture("WinnerGlow", w, Art("Circle"), palette::kGoldLight.WithAlpha(0.55f));
-    AtTop(glow->rectTransform(), 220, {420, 420});
+    Image* glow = Picture("WinnerGlow", w, Art("Halo"), palette::kGold.WithAlpha(0.7f));
+    AtTop(glow->rectTransform(), 190, {480, 480});
     Image* body = Picture("WinnerBodyImage", w, nullptr);
     AtTop(body->rectTransform(), 270, {320, 320});
     Image* face = Picture("WinnerFaceImage", &body->transform(), nullptr);
@@ -73,11 +77,12 @@ void BuildVictoryPanel(GameObject& root, const SquareTemplates& squares,
     Text* description = Label("BetResultDescriptionText", p, "", 40, Color::White(), false);
     Place(description->rectTransform(), {0.5f, 0}, {760, 80}, {0, 24});
 
-    Button* menu = ColouredButton("MainMenuButton", w, "MENU", PieceColorNamed("Blue"), {380, 150});
-    Place(menu->rectTransform(), {0.5f, 0}, {380, 150}, {-205, 60});
+    Button* menu =
+        ColouredButton("MainMenuButton", w, "MENU", PieceColorNamed("Blue"), {380, 150}, "home");
+    Place(menu->rectTransform(), {0.5f, 0}, {380, 150}, {-205, 56});
     Button* replay =
         ColouredButton("ReplayButton", w, "REPLAY", PieceColorNamed("Green"), {380, 150}, "play");
-    Place(replay->rectTransform(), {0.5f, 0}, {380, 150}, {205, 60});
+    Place(replay->rectTransform(), {0.5f, 0}, {380, 150}, {205, 56});
 
     const SoundBank& sounds = SoundBank::Get();
     panel->prefabTable = squares;
