@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 
 namespace engine {
 
@@ -107,6 +108,20 @@ struct Rect {
         return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
     }
     constexpr bool operator==(const Rect&) const = default;
+
+    // The smallest rectangle holding every point.
+    template <class Points>
+    static constexpr Rect Enclosing(const Points& points) {
+        auto it = std::begin(points);
+        float x0 = it->x, x1 = x0, y0 = it->y, y1 = y0;
+        for (const Vec2& p : points) {
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y);
+            y1 = std::max(y1, p.y);
+        }
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
 };
 
 inline float Clamp01(float v) {

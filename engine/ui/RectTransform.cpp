@@ -99,15 +99,7 @@ Quad RectTransform::WorldCorners() const {
 }
 
 Rect RectTransform::worldRect() const {
-    Quad c = WorldCorners();
-    float x0 = c[0].x, x1 = x0, y0 = c[0].y, y1 = y0;
-    for (Vec2 p : c) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
+    return Rect::Enclosing(WorldCorners());
 }
 
 bool RectTransform::ScreenPointToLocalPoint(Vec2 screen, const Camera* /*camera*/,

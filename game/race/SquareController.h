@@ -110,6 +110,14 @@ public:
 
 private:
     engine::Routine SpeedBoostCoroutine(float duration);
+    void PlayImpactSound(const engine::Collision2D& collision);
+    void CountContact(const engine::GameObject& other, bool began);
+    bool TryKnifeKill(const engine::Collision2D& collision);
+    void Bounce(const engine::Collision2D& collision);
+    void CrushTest(const engine::Collision2D& collision);
+    void SpawnDeathEffects(const std::string& cause);
+    // Keeps a moving square's direction and gives it the current target speed.
+    void MatchVelocityToTargetSpeed();
 
     engine::Ref<engine::Rigidbody2D> rb;
     engine::Vec2 lastVel;
