@@ -162,6 +162,19 @@ TEST_F(DeadZoneTest, StopsOnItsDominantAxisAtTheStopPosition) {
     EXPECT_EQ(ahead->GetComponent<engine::Rigidbody2D>()->velocity(), (Vec2{0, 0}));
 }
 
+TEST_F(DeadZoneTest, ASolidWallPressingARacingSquareIntoAFixedWallCrushesIt) {
+    Block("Floor", {1, -3}, {12, 1}, "Wall");
+    SquareController* square = StillRacer("Red", {1, -2});
+    configure = [](DeadZoneController& wall) {
+        wall.useManualStartPosition = true;
+        wall.baseMoveSpeed = 3;
+    };
+    MakeWall({0, -1}, 0, {1, 0, 0})->StartMoving();
+    for (int i = 0; i < 100 && square->CurrentState() == SquareController::State::Move; ++i) Step();
+    EXPECT_EQ(square->CurrentState(), SquareController::State::Dead);
+    EXPECT_EQ(CountLogged(LogType::Trace, "Die() Cause: crushed_by_wall"), 1);
+}
+
 TEST_F(DeadZoneTest, WaitsForEverWhenItCannotHearOrCannotStart) {
     // No race manager when it is enabled: it never hears the race start.
     DeadZoneController* deaf = MakeWall();

@@ -159,6 +159,19 @@ TEST_F(PlatformTest, DisablingStopsItAndEnablingWaitsForTheNextRaceUnlessOneRuns
     EXPECT_EQ(platform->GetMoveDirection(), (Vec2{0, 0}));
 }
 
+TEST_F(PlatformTest, OnItsWayDownItCrushesASquareAgainstTheFloor) {
+    Block("Floor", {0, -3}, {12, 1}, "Wall");
+    SquareController* square = StillRacer("Red", {0, -2});
+    MakePlatform([](CyclicMovingPlatform& p) {
+        p.GetComponent<engine::BoxCollider2D>()->SetSize({12, 0.5f});
+        p.pointA = {0, 0};
+        p.pointB = {0, -3};
+    })->HandleRaceStart();
+    for (int i = 0; i < 100 && square->CurrentState() == SquareController::State::Move; ++i) Step();
+    EXPECT_EQ(square->CurrentState(), SquareController::State::Dead);
+    EXPECT_EQ(CountLogged(LogType::Trace, "Die() Cause: crushed_by_wall"), 1);
+}
+
 TEST_F(PlatformTest, WithoutABodyItLogsAnErrorAndDoesNothing) {
     auto* go = engine::GameObject::Create("Bare");
     go->transform().SetPosition({5, 5, 0});
