@@ -28,8 +28,9 @@ void TeleporterController::OnTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void TeleporterController::TeleportSequence(engine::GameObject& squareGO) {
-    TeleporterController& partner = *otherPortal;
-    if (partner.IsOnCooldown()) return;
+    TeleporterController* link = otherPortal.Get();
+    if (!link || link->IsOnCooldown()) return;
+    TeleporterController& partner = *link;
 
     StartRoutine(CooldownRoutine(teleportCooldown));
     if (teleportEffectPrefab) engine::Instantiate(*teleportEffectPrefab, transform().position(), 0);
