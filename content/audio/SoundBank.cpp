@@ -142,6 +142,11 @@ AudioClip Lose() {
 
 }  // namespace
 
+const SoundBank& SoundBank::Get() {
+    static const SoundBank bank;
+    return bank;
+}
+
 SoundBank::SoundBank()
     : click(Click()),
       tick(Tick()),

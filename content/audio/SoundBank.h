@@ -10,6 +10,8 @@ namespace content {
 
 struct SoundBank {
     SoundBank();
+    // The run's bank, made at first use; templates point at its clips.
+    static const SoundBank& Get();
 
     // Impacts climb this pentatonic scale of soft plucks, one note a hit.
     std::array<engine::AudioClip, 9> melody;

@@ -5,13 +5,16 @@
 
 namespace engine {
 
+Template::Template(std::string name, Builder build)
+    : Template(std::move(name), RootOf<Transform>{}, std::move(build)) {}
+
 Template::~Template() {
     if (prototype_) Lifecycle::FreePrototype(*prototype_);
 }
 
 const GameObject& Template::Prototype() const {
     if (!prototype_) {
-        prototype_ = GameObject::CreateIn(nullptr, name_, nullptr, std::make_unique<Transform>());
+        prototype_ = GameObject::CreateIn(nullptr, name_, nullptr, makeRoot_());
         build_(*prototype_);
     }
     return *prototype_;
@@ -20,7 +23,7 @@ const GameObject& Template::Prototype() const {
 GameObject* Template::Build(Transform* parent) const {
     Lifecycle& lifecycle = Runtime::Current().lifecycle();
     lifecycle.Suspend();
-    GameObject* root = GameObject::Create(name_, parent);
+    GameObject* root = GameObject::Create(name_, parent, makeRoot_());
     build_(*root);
     lifecycle.Resume();
     return root;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -13,11 +14,21 @@ namespace engine {
 class GameObject;
 class Transform;
 
+// Names the kind of transform a template's root gets (user-interface rectangles).
+template <class TTransform>
+struct RootOf {};
+
 class Template {
 public:
     using Builder = std::function<void(GameObject& root)>;
 
-    Template(std::string name, Builder build) : name_(std::move(name)), build_(std::move(build)) {}
+    // The root gets a plain transform.
+    Template(std::string name, Builder build);
+    template <class TTransform>
+    Template(std::string name, RootOf<TTransform>, Builder build)
+        : name_(std::move(name)),
+          build_(std::move(build)),
+          makeRoot_([] { return std::make_unique<TTransform>(); }) {}
     ~Template();
     Template(const Template&) = delete;
     Template& operator=(const Template&) = delete;
@@ -32,6 +43,7 @@ private:
 
     std::string name_;
     Builder build_;
+    std::function<std::unique_ptr<Transform>()> makeRoot_;
     mutable GameObject* prototype_ = nullptr;
 };
 

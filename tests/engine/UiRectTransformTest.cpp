@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -136,6 +137,20 @@ struct ScaleCase {
     float match;
     float factor;
 };
+
+TEST_F(UiRectTransformTest, TemplatesWithARectangleRootLayOutUnderTheirParent) {
+    Template row("Row", RootOf<RectTransform>{}, [](GameObject& root) {
+        auto& rect = static_cast<RectTransform&>(root.transform());
+        rect.SetAnchors({0, 1}, {1, 1});
+        rect.SetPivot({0.5f, 1});
+        rect.SetSizeDelta({-40, 200});
+    });
+    ASSERT_NE(dynamic_cast<const RectTransform*>(&row.Prototype().transform()), nullptr);
+    GameObject* canvas = CreateCanvas("Canvas");
+    auto* copy = dynamic_cast<RectTransform*>(&Instantiate(row, &canvas->transform())->transform());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->worldRect(), (Rect{20, 1720, 1040, 200}));
+}
 
 TEST(CanvasScalerTest, ScaleFactorBlendsWidthAndHeightInLogSpace) {
     const ScaleCase cases[] = {
