@@ -37,7 +37,7 @@ TEST_F(BarrierTest, KillsEveryRacingSquareThatRunsIntoItOneAfterAnother) {
     MakeServices();
     MakeBarrier();
     SquareController* first = Square("Red", {-3, 0});
-    SquareController* second = Square("Blue", {-3, 1.5f}, Tovrik::Core::SquareColorType::Blue);
+    SquareController* second = Square("Blue", {-3, 1.5f}, SquareColorType::Blue);
     const int vibrations = engine::Application::vibrationCount();
     Step();
     Race(first, {6, 0});

@@ -45,11 +45,6 @@ protected:
     std::function<void(DeadZoneController&)> configure = [](DeadZoneController&) {};
 };
 
-void ExpectNear(Vec2 actual, Vec2 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-}
-
 TEST_F(DeadZoneTest, WaitsJustOutsideTheViewOppositeToItsDirection) {
     const float d = std::sqrt(0.5f);
     struct Case {

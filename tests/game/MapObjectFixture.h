@@ -12,6 +12,12 @@
 
 namespace race_test {
 
+// Positions after a physics move, and turned vectors, are exact only to within rounding.
+inline void ExpectNear(Vec2 actual, Vec2 expected, float tolerance = 1e-4f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+}
+
 class MapObjectFixture : public RaceFixture {
 protected:
     MapObjectFixture() { engine::Screen::Set(1080, 1920, {0, 0, 1080, 1920}); }

@@ -10,12 +10,6 @@ namespace {
 
 using engine::LogType;
 
-// A physics move lands on its target to within rounding.
-void ExpectAt(Vec2 actual, Vec2 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-5f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-5f);
-}
-
 class PlatformTest : public MapObjectFixture {
 protected:
     // Built as its template builds it: body, collider, then the platform with its fields set.
@@ -65,19 +59,19 @@ TEST_F(PlatformTest, TurnsAroundAtEachEndAfterItsPauseWithNoPushMeanwhile) {
     CyclicMovingPlatform* platform = MakePlatform();
     platform->HandleRaceStart();
     StepsUntilPaused(platform);
-    ExpectAt(PositionOf(platform), {2, 0});  // snapped onto the end
+    ExpectNear(PositionOf(platform), {2, 0});  // snapped onto the end
     EXPECT_EQ(platform->GetMoveDirection(), (Vec2{0, 0}));
     EXPECT_EQ(platform->GetComponent<engine::Rigidbody2D>()->velocity(), (Vec2{0, 0}));
 
     Seconds(0.4);
     EXPECT_TRUE(platform->IsPaused());
-    ExpectAt(PositionOf(platform), {2, 0});
+    ExpectNear(PositionOf(platform), {2, 0});
     Seconds(0.12);
     EXPECT_FALSE(platform->IsPaused());
     EXPECT_EQ(platform->CurrentTarget(), (Vec2{-2, 0}));
     EXPECT_EQ(platform->GetMoveDirection(), (Vec2{-1, 0}));
     StepsUntilPaused(platform);
-    ExpectAt(PositionOf(platform), {-2, 0});
+    ExpectNear(PositionOf(platform), {-2, 0});
 
     // Further race starts do not restart a moving platform.
     Seconds(0.6);
@@ -97,7 +91,7 @@ TEST_F(PlatformTest, AFastPlatformStillStopsAtItsEnd) {
             MakePlatform([&](CyclicMovingPlatform& p) { p.speed = speed; });
         platform->HandleRaceStart();
         StepsUntilPaused(platform);
-        ExpectAt(PositionOf(platform), {2, 0});
+        ExpectNear(PositionOf(platform), {2, 0});
         engine::DestroyImmediate(&platform->gameObject());
     }
 }
@@ -110,7 +104,7 @@ TEST_F(PlatformTest, EndsAndPausesInTheirEdgeCases) {
     for (int i = 0; i < 200 && eager->CurrentTarget() == Vec2{2, 0}; ++i) Step();
     EXPECT_FALSE(eager->IsPaused());
     EXPECT_EQ(eager->GetMoveDirection(), (Vec2{-1, 0}));
-    ExpectAt(PositionOf(eager), {2, 0});
+    ExpectNear(PositionOf(eager), {2, 0});
     engine::DestroyImmediate(&eager->gameObject());
 
     // Standing on B, not placed on A: it has arrived at once, pauses, then heads for A.
@@ -130,7 +124,7 @@ TEST_F(PlatformTest, EndsAndPausesInTheirEdgeCases) {
     EXPECT_EQ(StepsUntilPaused(still), 1);
     Seconds(0.52);
     EXPECT_EQ(StepsUntilPaused(still), 1);
-    ExpectAt(PositionOf(still), {1, 1});
+    ExpectNear(PositionOf(still), {1, 1});
     EXPECT_EQ(still->GetMoveDirection(), (Vec2{0, 0}));
 }
 

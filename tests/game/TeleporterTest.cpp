@@ -45,11 +45,6 @@ protected:
     SquareController* square = nullptr;
 };
 
-void ExpectNear(Vec2 actual, Vec2 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-}
-
 TEST_F(TeleporterTest, ColliderBecomesATriggerAndAPortalWithoutOneSwitchesOff) {
     TeleporterController* portal = MakePortal("A", {0, 0});
     EXPECT_TRUE(ColliderOf(portal).isTrigger());
