@@ -20,13 +20,20 @@
 #include "game/core/GameManager.h"
 #include "game/core/HapticFeedbackManager.h"
 #include "game/core/PlayerData.h"
+#include "game/race/BreakableBox.h"
 #include "game/race/BulletController.h"
+#include "game/race/ColorMatchBreakable.h"
+#include "game/race/CyclicMovingPlatform.h"
+#include "game/race/DeadZoneController.h"
 #include "game/race/EffectBurst.h"
+#include "game/race/ElectricBarrier.h"
+#include "game/race/GoalTrigger.h"
 #include "game/race/GunController.h"
 #include "game/race/KnifeController.h"
 #include "game/race/ReplicationBooster.h"
 #include "game/race/SpeedBooster.h"
 #include "game/race/SquareController.h"
+#include "game/race/TeleporterController.h"
 
 namespace content {
 
@@ -91,6 +98,10 @@ const RaceTemplates& RaceTemplates::Get() {
 
 const Template& RaceTemplates::Square(SquareColorType color) const {
     return *squares_.at(static_cast<std::size_t>(color) - 1);
+}
+
+const Template& RaceTemplates::Breakable(SquareColorType color) const {
+    return *breakables_.at(static_cast<std::size_t>(color) - 1);
 }
 
 RaceTemplates::RaceTemplates()
@@ -163,6 +174,78 @@ RaceTemplates::RaceTemplates()
                        booster->pickupEffectPrefab = &pickupBurst;
                        booster->pickupSound = &SoundBank::Get().whoosh;
                    }),
+      teleporter("Teleporter",
+                 [](GameObject& root) {
+                     const Color tints[] = {Color::FromBytes(90, 200, 255),
+                                            Color::FromBytes(255, 150, 70)};
+                     Tovrik::Environment::TeleporterController* portals[2];
+                     for (int i = 0; i < 2; ++i) {
+                         auto* portal = GameObject::Create(i == 0 ? "PortalA" : "PortalB",
+                                                           &root.transform());
+                         portal->transform().SetLocalPosition({i == 0 ? -2.0f : 2.0f, 0, 0});
+                         AddSprite(*portal, "Race/Portal", kPads, tints[i]);
+                         AddBox(*portal, {0.9f, 0.9f}, true);
+                         portals[i] =
+                             portal->AddComponent<Tovrik::Environment::TeleporterController>();
+                         portals[i]->teleportSound = &SoundBank::Get().teleport;
+                     }
+                     portals[0]->otherPortal = portals[1];
+                     portals[1]->otherPortal = portals[0];
+                 }),
+      electricField("ElectricField",
+                    [this](GameObject& root) {
+                        AddSprite(root, "Race/ElectricField", kPads);
+                        AddBox(root, {1, 1}, true);
+                        auto* barrier = root.AddComponent<Tovrik::Entities::ElectricBarrier>();
+                        barrier->squareDeathEffectPrefab = &sparkBurst;
+                        barrier->touchSound = &SoundBank::Get().buzz;
+                    }),
+      boxPieces("BoxPieces",
+                [](GameObject& root) {
+                    const Vec2 offsets[] = {{-0.25f, 0.25f}, {0.25f, 0.25f}, {-0.25f, -0.25f},
+                                            {0.25f, -0.25f}};
+                    for (Vec2 at : offsets) {
+                        auto* piece = GameObject::Create("BoxPiece", &root.transform());
+                        piece->transform().SetLocalPosition({at.x, at.y, 0});
+                        AddSprite(*piece, "Race/BoxPiece", kBlocks);
+                        piece->AddComponent<engine::Rigidbody2D>();
+                        AddBox(*piece, {0.3f, 0.3f});
+                    }
+                }),
+      intactBox("IntactBox",
+                [this](GameObject& root) {
+                    AddStaticBlock(root, "Obstacle", "Race/Box");
+                    auto* box = root.AddComponent<Tovrik::Map::BreakableBox>();
+                    box->brokenPiecesPrefab = &boxPieces;
+                    box->breakEffectPrefab = &wallBurst;
+                    box->breakSound = &SoundBank::Get().crunch;
+                }),
+      goalArea("GoalArea",
+               [](GameObject& root) {
+                   root.SetTag("Goal");
+                   AddSprite(root, "Race/Goal", kFloor + 1);
+                   AddBox(root, {1, 1}, true);
+                   root.AddComponent<Tovrik::Map::GoalTrigger>();
+               }),
+      deadZone("DeadZoneWall",
+               [](GameObject& root) {
+                   root.SetTag("DeadZone");
+                   AddSprite(root, "Race/DeadZone", kEffects - 1);
+                   root.AddComponent<engine::Rigidbody2D>()->SetBodyType(BodyType::Kinematic);
+                   AddBox(root, {1, 1});
+                   // A touch of the band kills; pressing against a wall crushes.
+                   AddBox(root, {1, 1.1f}, true);
+                   root.AddComponent<Tovrik::Map::DeadZoneController>();
+               }),
+      movingPlatform("MovingPlatform",
+                     [](GameObject& root) {
+                         root.SetTag("MovingCrusherPlatform");
+                         AddSprite(root, "Race/Platform", kBlocks);
+                         root.AddComponent<engine::Rigidbody2D>()->SetBodyType(
+                             BodyType::Kinematic);
+                         AddBox(root, {1, 1});
+                         root.AddComponent<CyclicMovingPlatform>();
+                     }),
       countdownBar("CountdownBar", engine::RootOf<engine::RectTransform>{},
                    [](GameObject& root) {
                        auto& rect = static_cast<engine::RectTransform&>(root.transform());
@@ -224,6 +307,14 @@ RaceTemplates::RaceTemplates()
                     square->noteClips9[n] = &sounds.melody[n];
             });
         squarePairs_.push_back({color, squares_[i].get()});
+        breakables_[i] = std::make_unique<Template>(
+            name + "Breakable", [color, name, &sounds, this](GameObject& root) {
+                AddStaticBlock(root, "Obstacle", ("Race/Breakable/" + name).c_str());
+                auto* obstacle = root.AddComponent<Tovrik::Map::ColorMatchBreakable>();
+                obstacle->obstacleColor = color;
+                obstacle->breakEffectPrefab = &pickupBurst;
+                obstacle->breakSound = &sounds.crunch;
+            });
     }
 }
 

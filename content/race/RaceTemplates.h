@@ -29,6 +29,12 @@ public:
     engine::Template wall, obstacle;
     // Single-use boosters.
     engine::Template speedPad, cloneBooster;
+    // Map objects: a pair of portals, the electric field, boxes and obstacles that break.
+    engine::Template teleporter, electricField, boxPieces, intactBox;
+    // Red, Pink, Yellow, Green and Blue obstacles that only a square of that colour breaks.
+    const engine::Template& Breakable(Tovrik::Core::SquareColorType color) const;
+    // What ends races: the goal, the advancing dead-zone wall, moving platforms that crush.
+    engine::Template goalArea, deadZone, movingPlatform;
     engine::Template countdownBar;
     engine::Template managers;
 
@@ -37,6 +43,7 @@ private:
 
     std::array<std::unique_ptr<engine::Template>, 6> pieces_;
     std::array<std::unique_ptr<engine::Template>, 6> squares_;
+    std::array<std::unique_ptr<engine::Template>, 6> breakables_;
     std::vector<Tovrik::Core::ColorPrefabPair> squarePairs_;
 };
 
