@@ -232,9 +232,10 @@ RaceTemplates::RaceTemplates()
                    root.SetTag("DeadZone");
                    AddSprite(root, "Race/DeadZone", kEffects - 1);
                    root.AddComponent<engine::Rigidbody2D>()->SetBodyType(BodyType::Kinematic);
+                   // The front pushes squares ahead of it and crushes them against walls; a
+                   // square that gets behind it (through a portal) dies there.
                    AddBox(root, {1, 1});
-                   // A touch of the band kills; pressing against a wall crushes.
-                   AddBox(root, {1, 1.1f}, true);
+                   AddBox(root, {1, 0.5f}, true)->SetOffset({0, 0.25f});
                    root.AddComponent<Tovrik::Map::DeadZoneController>();
                }),
       movingPlatform("MovingPlatform",
