@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/demo/RaceArtScene.h"
 #include "content/demo/UiTestScene.h"
 #include "content/maps/Map01.h"
 #include "engine/physics/Layers.h"
@@ -12,6 +13,7 @@ void RegisterGameContent(engine::Runtime& runtime) {
     // The menus arrive with the screens; until then the first scene is empty.
     runtime.scenes().Register(kFirstScene, [] {});
     runtime.scenes().Register(kUiTestScene, BuildUiTestScene);
+    runtime.scenes().Register(kRaceArtScene, BuildRaceArtScene);
     runtime.scenes().Register(kMap01, BuildMap01);
 }
 

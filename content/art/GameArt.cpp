@@ -4,6 +4,7 @@
 #include "content/art/Palette.h"
 #include "content/art/PanelArt.h"
 #include "content/art/PieceArt.h"
+#include "content/art/RaceArt.h"
 
 namespace content {
 namespace {
@@ -40,6 +41,7 @@ GameArt::GameArt() {
     addSliced("Shadow", DrawShadow());
     atlas_.Add("Circle", DrawCircle(64));
     atlas_.Add("White", DrawWhite());
+    AddRaceArt(atlas_);
     atlas_.Build();
 }
 

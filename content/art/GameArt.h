@@ -2,6 +2,7 @@
 //   Body/<colour>, Face/<colour> for Red, Green, Blue, Yellow, Pink, Purple (1 world unit wide)
 //   Coin; Icon/play, pause, settings, close, lock, video, gift, plus, minus, check, star
 //   Panel, Button, Field, Shadow (sliced), Circle, White
+//   Race/... for the race's world objects (see RaceArt.h)
 #pragma once
 
 #include <string>
