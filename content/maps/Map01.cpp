@@ -47,6 +47,7 @@ void BuildMap01() {
     Place(t.intactBox, {-1.2f, -1.2f});
     Place(t.obstacle, {-3.6f, -4.5f}, 0, {2, 0.5f});
     Place(t.obstacle, {3.6f, -4.5f}, 0, {2, 0.5f});
+    Place(t.obstacle, {0, -4.5f}, 0, {2.6f, 0.5f});
     Place(t.electricField, {3.4f, -2.4f}, 90, {1.4f, 0.35f});
 
     GameObject* platform = Place(t.movingPlatform, {0, -6.3f}, 0, {2.2f, 0.35f});
@@ -54,7 +55,7 @@ void BuildMap01() {
     shuttle->pointA = {-3.2f, -6.3f};
     shuttle->pointB = {3.2f, -6.3f};
 
-    Place(t.goalArea, {0, -8.7f}, 0, {4, 1.2f});
+    Place(t.goalArea, {0, -8.7f}, 0, {3, 1.2f});
     // The wall herds the squares down towards the goal.
     Place(t.deadZone, {0, 12}, 0, {14, 1.2f});
 }
