@@ -1,14 +1,20 @@
 #include "content/Content.h"
 
+#include "content/demo/RaceArtScene.h"
 #include "content/demo/UiTestScene.h"
+#include "content/maps/Map01.h"
+#include "engine/physics/Layers.h"
 #include "engine/scene/Runtime.h"
 
 namespace content {
 
 void RegisterGameContent(engine::Runtime& runtime) {
+    for (const char* layer : {"Wall", "Obstacle", "EditorGhost"}) engine::Layers::Add(layer);
     // The menus arrive with the screens; until then the first scene is empty.
     runtime.scenes().Register(kFirstScene, [] {});
     runtime.scenes().Register(kUiTestScene, BuildUiTestScene);
+    runtime.scenes().Register(kRaceArtScene, BuildRaceArtScene);
+    runtime.scenes().Register(kMap01, BuildMap01);
 }
 
 }  // namespace content

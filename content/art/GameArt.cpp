@@ -4,6 +4,7 @@
 #include "content/art/Palette.h"
 #include "content/art/PanelArt.h"
 #include "content/art/PieceArt.h"
+#include "content/art/RaceArt.h"
 
 namespace content {
 namespace {
@@ -42,6 +43,7 @@ GameArt::GameArt() {
     atlas_.Add("Circle", DrawCircle(64));
     atlas_.Add("Halo", DrawHalo(192));
     atlas_.Add("White", DrawWhite());
+    AddRaceArt(atlas_);
     atlas_.Build();
 }
 

@@ -3,6 +3,7 @@
 //   WipedOut (a whole grey piece, for a race that nobody won)
 //   Coin; Icon/play, pause, settings, close, lock, video, gift, plus, minus, check, star, home
 //   Panel, Button, Field, Shadow (sliced), Circle, Halo, White
+//   Race/... for the race's world objects (see RaceArt.h)
 #pragma once
 
 #include <string>

@@ -1,8 +1,6 @@
 #include "content/art/IconArt.h"
 
-#include <cmath>
-#include <vector>
-
+#include "content/art/ArtShapes.h"
 #include "content/art/Palette.h"
 #include "engine/render/Painter.h"
 
@@ -10,7 +8,6 @@ namespace content {
 
 using engine::Bitmap;
 using engine::Color;
-using engine::kDeg2Rad;
 using engine::Painter;
 using engine::Rect;
 using engine::Shape;
@@ -20,22 +17,6 @@ namespace {
 
 constexpr float kS = kIconSize;
 constexpr Vec2 kCentre{kS / 2, kS / 2};
-
-Shape Star(Vec2 c, float outer, float inner) {
-    // Convex pieces: the inner pentagon and one triangle per point.
-    std::vector<Vec2> pentagon;
-    Shape star = Shape::Circle(c, 0);
-    for (int k = 0; k < 5; ++k) {
-        float tip = (-90 + 72 * k) * kDeg2Rad;
-        float left = tip - 36 * kDeg2Rad, right = tip + 36 * kDeg2Rad;
-        Vec2 t = c + Vec2{std::cos(tip), std::sin(tip)} * outer;
-        Vec2 a = c + Vec2{std::cos(left), std::sin(left)} * inner;
-        Vec2 b = c + Vec2{std::cos(right), std::sin(right)} * inner;
-        pentagon.push_back(b);
-        star = star.Union(Shape::Polygon({a, t, b}));
-    }
-    return star.Union(Shape::Polygon(pentagon));
-}
 
 Shape Gear() {
     Shape gear = Shape::Circle(kCentre, 27);
@@ -61,7 +42,7 @@ Shape IconShape(std::string_view name) {
     if (name == "minus") return Shape::Segment({18, 48}, {78, 48}, 16);
     if (name == "check")
         return Shape::Segment({20, 50}, {40, 70}, 14).Union(Shape::Segment({40, 70}, {76, 28}, 14));
-    if (name == "star") return Star(kCentre + Vec2{0, 4}, 42, 18);
+    if (name == "star") return Star(kCentre + Vec2{0, 4}, 5, 42, 18);
     if (name == "lock") {
         Shape shackle =
             Shape::Ring({48, 38}, 17, 10).Subtract(Shape::RoundedRect({20, 38, 56, 40}, 0));
@@ -103,8 +84,8 @@ Bitmap DrawCoin() {
     p.Fill(Shape::Circle(kCentre + Vec2{0, 3}, 42), palette::kGoldDark);
     p.Fill(Shape::Circle(kCentre, 42), palette::kGold);
     p.Fill(Shape::Ring(kCentre, 33, 4), palette::kGoldDark.WithAlpha(0.6f));
-    p.Fill(Star(kCentre + Vec2{0, 2}, 22, 9.5f), palette::kGoldDark);
-    p.Fill(Star(kCentre, 22, 9.5f), palette::kGoldLight);
+    p.Fill(Star(kCentre + Vec2{0, 2}, 5, 22, 9.5f), palette::kGoldDark);
+    p.Fill(Star(kCentre, 5, 22, 9.5f), palette::kGoldLight);
     p.Fill(Shape::Ellipse({32, 24}, {10, 5}), Color::White().WithAlpha(0.5f), 3);
     return b;
 }

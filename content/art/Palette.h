@@ -22,6 +22,13 @@ inline constexpr std::array<PieceColor, 6> kPieceColors{{
     {"Purple", engine::Color::FromBytes(150, 96, 228)},
 }};
 
+// A racer colour by name; white for any other name.
+inline constexpr engine::Color ColorNamed(std::string_view name) {
+    for (const PieceColor& c : kPieceColors)
+        if (c.name == name) return c.color;
+    return engine::Color::White();
+}
+
 namespace palette {
 inline constexpr engine::Color kInk = engine::Color::FromBytes(51, 51, 64);
 inline constexpr engine::Color kGold = engine::Color::FromBytes(255, 196, 38);
@@ -30,6 +37,19 @@ inline constexpr engine::Color kGoldLight = engine::Color::FromBytes(255, 230, 1
 inline constexpr engine::Color kSky = engine::Color::FromBytes(110, 196, 255);
 inline constexpr engine::Color kPanel = engine::Color::FromBytes(255, 255, 255);
 inline constexpr engine::Color kBackdrop = engine::Color::FromBytes(236, 242, 250);
+// The race's world objects.
+inline constexpr engine::Color kArenaSky = engine::Color::FromBytes(226, 241, 255);
+inline constexpr engine::Color kSlate = engine::Color::FromBytes(74, 86, 112);
+inline constexpr engine::Color kSteel = engine::Color::FromBytes(168, 182, 204);
+inline constexpr engine::Color kStone = engine::Color::FromBytes(136, 152, 178);
+inline constexpr engine::Color kWood = engine::Color::FromBytes(226, 160, 88);
+inline constexpr engine::Color kWoodDark = engine::Color::FromBytes(178, 106, 50);
+inline constexpr engine::Color kElectric = engine::Color::FromBytes(40, 150, 255);
+inline constexpr engine::Color kCyan = engine::Color::FromBytes(110, 232, 255);
+inline constexpr engine::Color kViolet = engine::Color::FromBytes(62, 34, 118);
+inline constexpr engine::Color kSpark = engine::Color::FromBytes(255, 236, 110);
+inline constexpr engine::Color kHazard = engine::Color::FromBytes(240, 76, 56);
+inline constexpr engine::Color kHazardStripe = engine::Color::FromBytes(255, 168, 48);
 }  // namespace palette
 
 // Mixes towards white (amount > 0) or black (amount < 0).

@@ -31,12 +31,6 @@ SpriteRef Art(const std::string& name) {
     return GameArt::Get().Sprite(name);
 }
 
-Color ColorNamed(std::string_view name) {
-    for (const PieceColor& c : kPieceColors)
-        if (c.name == name) return c.color;
-    return Color::White();
-}
-
 // Places a rectangle by its top centre, measured from the parent's top (reference pixels).
 RectTransform& AtTop(RectTransform& r, float fromTop, Vec2 size, float x = 0) {
     r.SetAnchors({0.5f, 1}, {0.5f, 1});

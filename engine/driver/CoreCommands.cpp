@@ -118,12 +118,13 @@ void RegisterCoreDriverCommands(std::string scriptFolder) {
         return DriverStep::Frames(n);
     });
     ScriptDriver::RegisterCommand(
-        "load-scene", "load-scene NAME    load a scene (takes effect after one frame)",
+        "load-scene", "load-scene NAME    load a scene; the script goes on after its first frame",
         [](const std::string& a) {
             if (!Runtime::Current().scenes().Has(a))
                 return DriverStep::Fail("load-scene: unknown scene '" + a + "'");
             Runtime::Current().scenes().LoadScene(a);
-            return DriverStep::Frames(1);
+            // One frame for the load at its end, one for the new scene's start steps.
+            return DriverStep::Frames(2);
         });
     ScriptDriver::RegisterCommand(
         "invoke", "invoke NAME ACTION    run an action a component publishes", Invoke);

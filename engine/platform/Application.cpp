@@ -116,7 +116,9 @@ int Application::Run(int argc, const char* const* argv, const GameDefinition& ga
                 PlatformEvents events = backend->Poll();
                 if (events.quit) break;
                 if (events.paused) rt.NotifyPause(*events.paused);
-                if (driver) {
+                // The script starts once the first scene has had its first frame, as a player
+                // sees the scene only then: its start steps have run.
+                if (driver && frame > 0) {
                     driver->BeforeFrame();
                     if (driver->finished()) break;
                 }

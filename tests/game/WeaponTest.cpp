@@ -92,6 +92,12 @@ TEST_F(WeaponTest, KnifeKillsOnceWithoutBouncingAndFallsAtTheContact) {
     EXPECT_EQ(knife->transform().position(), (engine::Vec3{0.5f, 0.2f, 0}));
     EXPECT_FLOAT_EQ(knife->transform().rotation(), 0);
 
+    // Once per pickup: the next moving square it meets only gets a bounce.
+    SquareController* next = StillRacer("Next", {0, 1});
+    holder->OnCollisionEnter2D(Contact(next->gameObject(), {0, -1}, {}, {0, 0.5f}));
+    EXPECT_EQ(next->CurrentState(), State::Move);
+    EXPECT_LT(holder->body()->velocity().y, 0);
+
     // Dropped: not pickable for its delay, then by anyone.
     knife->OnTriggerEnter2D(ColliderOf(holder));
     EXPECT_EQ(holder->HeldKnife(), nullptr);

@@ -1,0 +1,69 @@
+#include "content/race/RaceScene.h"
+
+#include "content/art/GameArt.h"
+#include "content/art/Palette.h"
+#include "content/race/RaceTemplates.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UiFactory.h"
+#include "game/race/EdgeWallController.h"
+
+namespace content {
+
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+
+constexpr float kArenaTop = 7.6f;  // below the coin display and the countdown bar
+constexpr float kArenaBottom = -9.6f;
+
+void BuildCamera() {
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->transform().SetPosition({0, 0, -10});
+    auto* c = camera->AddComponent<engine::Camera>();
+    c->orthographicSize = kViewHalfHeight;
+    c->backgroundColor = palette::kSky;
+}
+
+void BuildArena() {
+    GameObject* backdrop = GameObject::Create("Backdrop");
+    auto* renderer = backdrop->AddComponent<engine::SpriteRenderer>();
+    renderer->sprite = GameArt::Get().Sprite("Race/Background");
+    renderer->sortingOrder = -10;
+    backdrop->transform().SetLocalScale({7, 11, 1});
+
+    const RaceTemplates& t = RaceTemplates::Get();
+    Place(t.wall, {0, kArenaTop + 0.25f}, 0, {14, 0.5f})->SetName("Wall_Top");
+    Place(t.wall, {0, kArenaBottom - 0.25f}, 0, {14, 0.5f})->SetName("Wall_Bottom");
+    // The side walls sit on the view's edges whatever the screen's shape.
+    GameObject* edges = GameObject::Create("EdgeWalls");
+    GameObject* left = Place(t.wall, {-6, 0}, 0, {0.6f, 24});
+    left->SetName("Wall_Left");
+    GameObject* right = Place(t.wall, {6, 0}, 0, {0.6f, 24});
+    right->SetName("Wall_Right");
+    auto* controller = edges->AddComponent<EdgeWallController>();
+    controller->wallLeft = left;
+    controller->wallRight = right;
+}
+
+}  // namespace
+
+GameObject* Place(const engine::Template& t, Vec2 at, float rotation, Vec2 scale) {
+    GameObject* go = engine::Instantiate(t, {at.x, at.y, 0}, rotation);
+    go->transform().SetLocalScale({scale.x, scale.y, 1});
+    return go;
+}
+
+void BuildRaceSceneFrame(const Tovrik::Core::MapData& map) {
+    engine::Instantiate(RaceTemplates::Get().managers);
+    BuildCamera();
+    GameObject::Create("MapInfo")->AddComponent<Tovrik::Core::MapInfoProvider>()->currentMapData =
+        &map;
+    engine::CreateCanvas("Canvas");
+    BuildArena();
+}
+
+}  // namespace content

@@ -1,0 +1,50 @@
+// The templates of the race's objects: squares of every colour and what they carry, the map
+// objects, effects, walls, the countdown bar and the long-lived managers. Built once for the
+// run; objects and the race manager keep pointing at them across scene loads.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Template.h"
+#include "game/core/ColorPrefabPair.h"
+#include "game/core/SquareColorType.h"
+
+namespace content {
+
+class RaceTemplates {
+public:
+    static const RaceTemplates& Get();
+
+    // Red, Green, Blue, Yellow, Pink and Purple.
+    const engine::Template& Square(Tovrik::Core::SquareColorType color) const;
+    const std::vector<Tovrik::Core::ColorPrefabPair>& SquarePairs() const { return squarePairs_; }
+
+    // Effects.
+    engine::Template sparkBurst, knifeBurst, hitBurst, wallBurst, pickupBurst, boostAura;
+    // What squares carry and shoot.
+    engine::Template bullet, gun, knife;
+    // Fixed parts of a map.
+    engine::Template wall, obstacle;
+    // Single-use boosters.
+    engine::Template speedPad, cloneBooster;
+    // Map objects: a pair of portals, the electric field, boxes and obstacles that break.
+    engine::Template teleporter, electricField, boxPieces, intactBox;
+    // Red, Pink, Yellow, Green and Blue obstacles that only a square of that colour breaks.
+    const engine::Template& Breakable(Tovrik::Core::SquareColorType color) const;
+    // What ends races: the goal, the advancing dead-zone wall, moving platforms that crush.
+    engine::Template goalArea, deadZone, movingPlatform;
+    engine::Template countdownBar;
+    engine::Template managers;
+
+private:
+    RaceTemplates();
+
+    std::array<std::unique_ptr<engine::Template>, 6> pieces_;
+    std::array<std::unique_ptr<engine::Template>, 6> squares_;
+    std::array<std::unique_ptr<engine::Template>, 6> breakables_;
+    std::vector<Tovrik::Core::ColorPrefabPair> squarePairs_;
+};
+
+}  // namespace content
