@@ -23,9 +23,9 @@ RaceScreenTemplates::RaceScreenTemplates(std::vector<Tovrik::Core::ColorPrefabPa
       betItem_("BetItem", RootOf<RectTransform>{},
                [this](GameObject& root) { BuildBetItem(root, squares_); }),
       animatedCoin_("AnimatedCoin", RootOf<RectTransform>{}, BuildAnimatedCoin),
-      victoryPanel_("VictoryPanel", RootOf<RectTransform>{},
-                    [this](GameObject& root) { BuildVictoryPanel(root, squares_, animatedCoin_); }),
-      countdownBar_("CountdownBar", RootOf<RectTransform>{}, BuildCountdownBar) {}
+      victoryPanel_("VictoryPanel", RootOf<RectTransform>{}, [this](GameObject& root) {
+          BuildVictoryPanel(root, squares_, animatedCoin_);
+      }) {}
 
 namespace {
 

@@ -1,12 +1,10 @@
 // The screens of every race scene: the in-race screen with its start panel, coin display and
-// pause button, the betting panel with its row template, and the templates of the victory panel
-// and the last-square countdown bar.
+// pause button, the betting panel with its row template, and the victory panel template.
 //
 // In a race scene's builder, after the long-lived managers:
 //   static const content::RaceScreenTemplates templates(squareTemplates);
 //   content::BuildRaceScreens(templates);
 //   gameManager->victoryPanelPrefab = &templates.victoryPanel();
-//   gameManager->countdownBarPrefab = &templates.countdownBar();
 #pragma once
 
 #include <vector>
@@ -19,7 +17,7 @@ class MapUIController;
 namespace content {
 
 // The templates the race screens make copies of. Build them once for the run: the race manager
-// keeps pointing at the victory panel and countdown bar templates across scene loads.
+// keeps pointing at the victory panel template across scene loads.
 class RaceScreenTemplates {
 public:
     // The square template of each colour: the rows and the result take the pictures from them.
@@ -28,14 +26,12 @@ public:
     const engine::Template& betItem() const { return betItem_; }
     const engine::Template& animatedCoin() const { return animatedCoin_; }
     const engine::Template& victoryPanel() const { return victoryPanel_; }
-    const engine::Template& countdownBar() const { return countdownBar_; }
 
 private:
     std::vector<Tovrik::Core::ColorPrefabPair> squares_;
     engine::Template betItem_;
     engine::Template animatedCoin_;
     engine::Template victoryPanel_;
-    engine::Template countdownBar_;
 };
 
 // Builds the scene's first canvas (1080 x 1920 reference, taking input) with the in-race screen

@@ -25,8 +25,6 @@ void BuildVictoryPanel(engine::GameObject& root, const SquareTemplates& squares,
                        const engine::Template& animatedCoin);
 // One flying coin, on a rectangle root.
 void BuildAnimatedCoin(engine::GameObject& root);
-// The last-square countdown bar, on a rectangle root.
-void BuildCountdownBar(engine::GameObject& root);
 // The betting panel, filling the canvas and hidden until the screen opens it.
 BettingPanel& BuildBettingPanel(engine::Transform& canvas, const engine::Template& betItem,
                                 engine::AudioSource& sounds);

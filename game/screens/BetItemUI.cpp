@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Format.h"
@@ -48,6 +49,11 @@ std::optional<int> ParseWholeNumber(std::string_view text) {
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return value;
+}
+
+// "x2", "x1.5": at most one decimal, none when whole.
+std::string MultiplierText(float multiplier) {
+    return fmt::format("x{}", engine::FormatUpToOneDecimal(multiplier));
 }
 
 void ShowSprite(engine::Image* image, const engine::SpriteRenderer* source) {
@@ -94,8 +100,7 @@ void BetItemUI::Initialize(SquareController* square) {
     ShowSprites(square->squareColor);
     if (multiplierText) {
         if (BettingManager* book = BettingManager::Instance())
-            multiplierText->text =
-                "x" + engine::FormatUpToOneDecimal(book->GetMultiplier(square->squareColor));
+            multiplierText->text = MultiplierText(book->GetMultiplier(square->squareColor));
     }
     ShowQuickBetLabel();
     ResetBetAmountDisplay();
@@ -122,7 +127,7 @@ void BetItemUI::ShowSprites(SquareColorType color) {
 void BetItemUI::ShowQuickBetLabel() {
     if (!quickBetButton) return;
     if (auto* label = quickBetButton->gameObject().GetComponentInChildren<engine::Text>(true))
-        label->text = "+" + std::to_string(quickBetAmount);
+        label->text = fmt::format("+{}", quickBetAmount);
 }
 
 void BetItemUI::ShowStakeInInput() {
@@ -253,9 +258,8 @@ void BetItemUI::AnimateError() {
 
 void BetItemUI::UpdateMultiplier(float multiplier, int betCount) {
     if (!multiplierText) return;
-    std::string text = "x" + engine::FormatUpToOneDecimal(multiplier);
-    if (betCount > 0) text += " (" + std::to_string(betCount) + " bets)";
-    multiplierText->text = std::move(text);
+    multiplierText->text = MultiplierText(multiplier);
+    if (betCount > 0) multiplierText->text += fmt::format(" ({} bets)", betCount);
     if (multiplier >= 4) {
         multiplierText->color = {1, 0.5f, 0};
     } else if (multiplier >= 3) {

@@ -1,7 +1,6 @@
 #include "tests/game/ScreenFixture.h"
 
 #include "engine/scene/Time.h"
-#include "engine/ui/Image.h"
 
 namespace screen_test {
 namespace {
@@ -75,17 +74,6 @@ TEST_F(InRaceScreenTest, TheCoinTextFollowsTheBalanceInItsShortForm) {
     player().SpendCoins(600);
     EXPECT_EQ(TextOf("CoinDisplay/PlayerCoinsText"), "900");
     EXPECT_FALSE(Find("CoinAdsButton").activeSelf());  // no ad service: never offered
-}
-
-TEST_F(InRaceScreenTest, TheCountdownBarDrainsOnTheScreenWhenOneSquareIsLeft) {
-    LoadRace({{"Ann", SquareColorType::Red}, {"Bob", SquareColorType::Blue}});
-    race().StartRaceButtonPressed();
-    race().SquareDied(&Find<SquareController>("Ann"));
-    GameObject& bar = Find("CountdownBar");
-    EXPECT_EQ(&bar.transform().parent()->gameObject(), &screen().gameObject());
-    Seconds(3);
-    const float fill = Find<engine::Image>("CountdownBar/Fill").fillAmount;
-    EXPECT_NEAR(fill, 1 - 3 / 15.0f, 0.01f);
 }
 
 TEST_F(InRaceScreenTest, ASecondScreenRemovesItselfAndLeavesTheFirstWired) {

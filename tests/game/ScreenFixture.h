@@ -82,10 +82,8 @@ protected:
         if (GameManager* existing = GameManager::Instance()) {
             existing->ResetGameStateForNewRace();
         } else {
-            GameManager& made = MakeManagers([this](GameManager& gm) {
-                gm.victoryPanelPrefab = &screens->victoryPanel();
-                gm.countdownBarPrefab = &screens->countdownBar();
-            });
+            GameManager& made = MakeManagers(
+                [this](GameManager& gm) { gm.victoryPanelPrefab = &screens->victoryPanel(); });
             made.gameObject().AddComponent<HapticFeedbackManager>();
         }
         player().SetCoins(coins);
