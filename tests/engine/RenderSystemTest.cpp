@@ -12,6 +12,9 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Runtime.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiFactory.h"
 
 using namespace engine;
 
@@ -90,6 +93,18 @@ TEST_F(RenderSystemTest, DrawsInSortingOrderThenFartherFirstAndBatchesOneAtlas) 
     Sprite("Blue", {0.5f, 0, -1}, 1);  // same order, nearer: above red
     png = Shot();
     EXPECT_GT(PixelAt(png, 110, 100).b, 200);
+    std::filesystem::remove(png);
+}
+
+TEST_F(RenderSystemTest, FlatColourQuadsBlendByTheirAlphaLikeTexturedOnes) {
+    Sprite("Red", {0, 0, 0}, 0);
+    render.AddOverlay(&DrawCanvases);
+    GameObject* canvas = CreateCanvas("Canvas");
+    CreateImage("Dim", &canvas->transform(), nullptr, Color::Black().WithAlpha(0.5f));
+    std::string png = Shot();
+    SDL_Color dimmed = PixelAt(png, 100, 100);
+    EXPECT_NEAR(dimmed.r, 128, 3);
+    EXPECT_LT(dimmed.b, 10);
     std::filesystem::remove(png);
 }
 

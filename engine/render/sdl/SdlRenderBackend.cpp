@@ -202,6 +202,8 @@ SDL_Texture* SdlRenderBackend::Upload(const Texture& texture) {
 
 void SdlRenderBackend::Draw(const DrawList& list) {
     if (!renderer_) return;
+    // Flat-colour geometry blends by the renderer's draw mode, textured by the texture's.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.vertices().data());
     const int vertexCount = static_cast<int>(list.vertices().size());
     for (const DrawBatch& batch : list.batches()) {
