@@ -10,7 +10,12 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
 fi
 echo "No display found: running the headless demo."
 log=build/release/last-run.log
+# A fresh profile of its own, so the demo plays the same round every time.
+demo_data=build/release/demo-data
+rm -rf "$demo_data" "$log"
 status=0
-build/release/tovrik --headless --script content/demo/demo.drv --log "$log" "$@" || status=$?
+build/release/tovrik --headless --seed 7 --data-dir "$demo_data" --script content/demo/demo.drv \
+  --log "$log" "$@" || status=$?
+grep -E "HandleRaceEnd|\[BettingManager\] Bet" "$log" | sed 's/^T //' || true
 echo "The log of this run is in $log"
 exit $status

@@ -6,7 +6,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/UiFactory.h"
 #include "game/race/EdgeWallController.h"
 
 namespace content {
@@ -62,7 +61,7 @@ void BuildRaceSceneFrame(const Tovrik::Core::MapData& map) {
     BuildCamera();
     GameObject::Create("MapInfo")->AddComponent<Tovrik::Core::MapInfoProvider>()->currentMapData =
         &map;
-    engine::CreateCanvas("Canvas");
+    BuildRaceScreens(RaceTemplates::Get().screens());
     BuildArena();
 }
 

@@ -266,6 +266,7 @@ RaceTemplates::RaceTemplates()
       managers("Managers", [this](GameObject& root) {
           auto* game = root.AddComponent<Tovrik::Core::GameManager>();
           game->countdownBarPrefab = &countdownBar;
+          game->victoryPanelPrefab = &screens_->victoryPanel();
           root.AddComponent<Tovrik::Core::BettingManager>();
           root.AddComponent<Tovrik::Core::PlayerData>();
           auto* source = root.AddComponent<engine::AudioSource>();
@@ -317,6 +318,7 @@ RaceTemplates::RaceTemplates()
                 obstacle->breakSound = &sounds.crunch;
             });
     }
+    screens_ = std::make_unique<RaceScreenTemplates>(squarePairs_);
 }
 
 }  // namespace content

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "content/screens/RaceScreens.h"
 #include "engine/scene/Template.h"
 #include "game/core/ColorPrefabPair.h"
 #include "game/core/SquareColorType.h"
@@ -37,6 +38,8 @@ public:
     engine::Template goalArea, deadZone, movingPlatform;
     engine::Template countdownBar;
     engine::Template managers;
+    // The in-race screen's betting rows and the victory panel.
+    const RaceScreenTemplates& screens() const { return *screens_; }
 
 private:
     RaceTemplates();
@@ -45,6 +48,7 @@ private:
     std::array<std::unique_ptr<engine::Template>, 6> squares_;
     std::array<std::unique_ptr<engine::Template>, 6> breakables_;
     std::vector<Tovrik::Core::ColorPrefabPair> squarePairs_;
+    std::unique_ptr<RaceScreenTemplates> screens_;
 };
 
 }  // namespace content
