@@ -10,8 +10,6 @@ namespace content {
 
 void RegisterGameContent(engine::Runtime& runtime) {
     for (const char* layer : {"Wall", "Obstacle", "EditorGhost"}) engine::Layers::Add(layer);
-    // The menus arrive with the screens; until then the first scene is empty.
-    runtime.scenes().Register(kFirstScene, [] {});
     runtime.scenes().Register(kUiTestScene, BuildUiTestScene);
     runtime.scenes().Register(kRaceArtScene, BuildRaceArtScene);
     runtime.scenes().Register(kMap01, BuildMap01);

@@ -7,7 +7,9 @@ class Runtime;
 
 namespace content {
 
-inline constexpr const char* kFirstScene = "MainMenu";
+// The proving ground until the menus arrive; the victory panel's menu exit then only logs that
+// "MainMenu" is not there yet.
+inline constexpr const char* kFirstScene = "Map01";
 
 void RegisterGameContent(engine::Runtime& runtime);
 
