@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Plays play_through.script and checks that the stored balance equals the settlement: 1000 to
+# start, 350 staked, then the payout, the refund or nothing.
+# Usage: play_through.sh TOVRIK
+set -euo pipefail
+bin=$1
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+log="$data/run.log"
+"$bin" --headless --seed 7 --data-dir "$data" --script "$(dirname "$0")/play_through.script" \
+  --log "$log" 2>/dev/null
+if payout=$(grep -o 'Bet won\. .*Payout: [0-9]*' "$log" | grep -o '[0-9]*$'); then
+  expected=$((650 + payout))
+elif grep -q 'No winner, refunding bets' "$log"; then
+  expected=1000
+elif grep -q 'Bet lost' "$log"; then
+  expected=650
+else
+  echo "no settlement in the log"
+  exit 1
+fi
+coins=$(grep -o '"PlayerCoins": [0-9-]*' "$data/prefs.json" | grep -o '[0-9-]*$')
+[ "$coins" = "$expected" ] || { echo "stored balance $coins, settlement says $expected"; exit 1; }
+echo "settled balance $coins stored"
