@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -162,7 +163,7 @@ TEST_F(LifecycleTest, DeferredDestroyKeepsTheObjectFindableUntilTheEndOfTheFrame
 
 TEST_F(LifecycleTest, DestroyImmediateRemovesAtOnceAndDelayedDestroyWaitsForScaledTime) {
     auto* parent = GameObject::Create("P");
-    for (int i = 0; i < 3; ++i) GameObject::Create("C" + std::to_string(i), &parent->transform());
+    for (int i = 0; i < 3; ++i) GameObject::Create(fmt::format("C{}", i), &parent->transform());
     for (std::size_t i = parent->transform().childCount(); i-- > 0;)
         DestroyImmediate(&parent->transform().GetChild(i)->gameObject());
     EXPECT_EQ(parent->transform().childCount(), 0u);
