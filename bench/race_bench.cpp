@@ -10,6 +10,7 @@
 
 #include "content/Content.h"
 #include "content/race/RaceTemplates.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/EngineModules.h"
@@ -130,6 +131,7 @@ void CloneStorm(int count, int frames) {
 }  // namespace
 
 int main() {
+    Log::SetConsoleLevel(LogType::Error);  // the races' own lines would bury the figures
     for (std::uint64_t seed : {1, 7, 11}) WholeRace(seed);
     CloneStorm(1000, 300);
     return 0;

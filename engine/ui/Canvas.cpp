@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -71,8 +73,49 @@ Canvas* Canvas::FirstInScene() {
     return nullptr;
 }
 
+namespace {
+
+// Every canvas that has been created, so that finding them does not walk the whole scene each
+// frame; queries keep the active ones and put them in search order.
+std::vector<Ref<Canvas>>& Registry() {
+    static std::vector<Ref<Canvas>> canvases;
+    return canvases;
+}
+
+// Where an object stands in search order: the active scene before the persistent objects, then
+// the sibling index at every level from its root down.
+std::vector<std::size_t> SearchKey(const GameObject& object) {
+    std::vector<std::size_t> key;
+    for (const Transform* t = &object.transform(); t; t = t->parent())
+        key.push_back(t->GetSiblingIndex());
+    const Scene* persistent = &Runtime::Current().scenes().persistent();
+    key.push_back(object.scene() == persistent ? 1 : 0);
+    std::reverse(key.begin(), key.end());
+    return key;
+}
+
+}  // namespace
+
+void Canvas::Awake() {
+    Registry().emplace_back(this);
+    FitToScreen();
+}
+
+void Canvas::OnDestroy() {
+    std::erase_if(Registry(), [this](const Ref<Canvas>& c) { return !c || c.Get() == this; });
+}
+
 std::vector<Canvas*> Canvas::All() {
-    return FindObjectsOfType<Canvas>();
+    std::vector<std::pair<std::vector<std::size_t>, Canvas*>> found;
+    for (const Ref<Canvas>& ref : Registry()) {
+        Canvas* c = ref.Get();
+        if (c && c->gameObject().activeInHierarchy())
+            found.emplace_back(SearchKey(c->gameObject()), c);
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<Canvas*> out;
+    for (auto& [key, c] : found) out.push_back(c);
+    return out;
 }
 
 Canvas* Canvas::Enclosing(const GameObject& object) {

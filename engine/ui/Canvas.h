@@ -53,7 +53,8 @@ public:
     // The nearest canvas on the object or above it.
     static Canvas* Enclosing(const GameObject& object);
 
-    void Awake() override { FitToScreen(); }
+    void Awake() override;
+    void OnDestroy() override;
     void OnEnable() override { FitToScreen(); }
     void Describe(nlohmann::json& out) const override;
 };

@@ -230,7 +230,7 @@ TEST_F(VictoryScreenTest, LeavingForTheMenuRemovesEveryEffectThroughTheFallingCo
 
 TEST_F(VictoryScreenTest, ReplayReloadsTheRaceSceneAfterTheRealResult) {
     LoadRace({{"Ann", SquareColorType::Red}, {"Bob", SquareColorType::Pink}});
-    MapUIController* before = &screen();
+    engine::Ref<MapUIController> before(&screen());
     race().StartRaceButtonPressed();
     race().PlayerReachedGoal(&Find<SquareController>("Bob"));
     Seconds(1.6);
@@ -240,7 +240,8 @@ TEST_F(VictoryScreenTest, ReplayReloadsTheRaceSceneAfterTheRealResult) {
 
     Click("ReplayButton");
     EXPECT_EQ(rt.scenes().activeName(), kScene);
-    EXPECT_NE(MapUIController::Instance(), before);
+    EXPECT_FALSE(before);  // the old screen went with its scene; a new one serves
+    EXPECT_NE(MapUIController::Instance(), nullptr);
     EXPECT_TRUE(Shown("StartPanel"));
     EXPECT_EQ(race().CurrentGameState(), GameState::WaitingToStart);
     EXPECT_EQ(engine::Time::timeScale(), 1);
