@@ -1,6 +1,6 @@
 // A player's map of 2,000 objects, every kind in turn on a grid, handed over and rebuilt by the
-// loader in the user-map race scene: parsing the text, emptying the container and building each
-// object with its body. Target: at most 30 ms a build.
+// loader in a freshly loaded user-map race scene: parsing the text, emptying the container of its
+// default map and building each object with its body. Target: at most 30 ms a build.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -49,13 +49,15 @@ void ParseAndBuild(benchmark::State& state) {
     rt.prefs() = PreferenceStore::Open(prefsFile.string());
     // A trace line per object would measure the terminal.
     Log::SetConsoleLevel(LogType::Warning);
-    rt.scenes().LoadSceneNow(content::kUserMapGameplay);
-    rt.Frame(1.0 / 60.0);
-    UserMapLoader* loader = FindObjectsOfType<UserMapLoader>().front();
 
     const std::string text = LargeMapText(static_cast<int>(state.range(0)));
     for (auto _ : state) {
+        // A fresh scene holding its default map, as the editor's hand-off meets it.
+        state.PauseTiming();
+        rt.scenes().LoadSceneNow(content::kUserMapGameplay);
+        UserMapLoader* loader = FindObjectsOfType<UserMapLoader>().front();
         Prefs::SetString(UserMapLoader::TEMP_USER_MAP_KEY, text);
+        state.ResumeTiming();
         loader->LoadTempUserMap();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

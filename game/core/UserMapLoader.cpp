@@ -120,11 +120,10 @@ void UserMapLoader::CreateObjectFromData(const MapEditor::UserMapObjectData& obj
     }
 
     engine::Transform& parent = mapObjectsContainer ? *mapObjectsContainer : transform();
-    engine::GameObject* created = engine::Instantiate(*entry->prefab, &parent);
-    engine::Transform& t = created->transform();
-    t.SetPosition({placed.position.x, placed.position.y, 0});
-    t.SetRotation(placed.rotation);
-    t.SetLocalScale({placed.scale.x, placed.scale.y, 1});
+    // Posed as it is created: every later move of a body costs the physics a proxy update.
+    engine::GameObject* created = engine::Instantiate(
+        *entry->prefab, {placed.position.x, placed.position.y, 0}, placed.rotation, &parent);
+    created->transform().SetLocalScale({placed.scale.x, placed.scale.y, 1});
     if (auto* renderer = created->GetComponent<engine::SpriteRenderer>())
         renderer->color = placed.colorRGBA.ToColor();
     Log::Trace("[UserMapLoader] Created object: {} at {}", placed.id,
