@@ -3,6 +3,7 @@
 #include "content/demo/RaceArtScene.h"
 #include "content/demo/UiTestScene.h"
 #include "content/maps/Map01.h"
+#include "content/maps/UserMapGameplay.h"
 #include "engine/physics/Layers.h"
 #include "engine/scene/Runtime.h"
 
@@ -13,6 +14,7 @@ void RegisterGameContent(engine::Runtime& runtime) {
     runtime.scenes().Register(kUiTestScene, BuildUiTestScene);
     runtime.scenes().Register(kRaceArtScene, BuildRaceArtScene);
     runtime.scenes().Register(kMap01, BuildMap01);
+    runtime.scenes().Register(kUserMapGameplay, BuildUserMapGameplay);
 }
 
 }  // namespace content

@@ -1,6 +1,8 @@
 // Arbitrary bytes into the user-map reader, and as a map name into the writer (a typed name
 // reaches it unchecked). Whatever is written must read back, and writing it again must change
-// nothing: the written text is what the race's loader gets.
+// nothing: the written text is what the race's loader gets. Every parsed record then goes
+// through the loader's bounds, which must leave nothing unplaceable.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -8,9 +10,12 @@
 #include <string>
 #include <string_view>
 
+#include "game/core/UserMapObjectLimits.h"
 #include "game/editor/UserMapData.h"
 
+using Tovrik::Core::UserMapObjectCheck;
 using Tovrik::MapEditor::UserMapData;
+using Tovrik::MapEditor::UserMapObjectData;
 
 namespace {
 
@@ -30,12 +35,35 @@ void RequireStableWrite(const UserMapData& map) {
     }
 }
 
+bool Within(float value, float low, float high) {
+    return value >= low && value <= high;
+}
+
+void RequirePlaceable(const UserMapObjectData& record) {
+    const UserMapObjectCheck check = Tovrik::Core::CheckUserMapObject(record);
+    if (check.verdict == UserMapObjectCheck::Verdict::Rejected) return;
+    const UserMapObjectData& placed = check.object;
+    for (float coordinate : {placed.position.x, placed.position.y})
+        Require(Within(coordinate, -Tovrik::Core::kMaxUserMapCoordinate,
+                       Tovrik::Core::kMaxUserMapCoordinate),
+                "a placed position is out of bounds");
+    for (float scale : {placed.scale.x, placed.scale.y})
+        Require(Within(std::fabs(scale), Tovrik::Core::kMinUserMapScale,
+                       Tovrik::Core::kMaxUserMapScale),
+                "a placed scale is out of bounds");
+    Require(std::isfinite(placed.rotation), "a placed rotation is not finite");
+    Require((check.verdict == UserMapObjectCheck::Verdict::Clamped) == (placed != record),
+            "the verdict does not match the change");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     RequireStableWrite({.mapName = std::string(bytes), .objects = {}});
     const auto parsed = UserMapData::FromJson(bytes);
-    if (parsed.Ok()) RequireStableWrite(parsed.map);
+    if (!parsed.Ok()) return 0;
+    RequireStableWrite(parsed.map);
+    for (const UserMapObjectData& record : parsed.map.objects) RequirePlaceable(record);
     return 0;
 }

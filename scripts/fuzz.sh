@@ -10,7 +10,7 @@ shift $(($# > 0 ? 1 : 0))
 out=build/fuzz
 mkdir -p "$out/corpus/user_map"
 # Only what the reader and writer need; the fuzzer must not drag in the scene or the platform.
-sources=(fuzz/user_map_fuzz.cpp game/editor/UserMapData.cpp)
+sources=(fuzz/user_map_fuzz.cpp game/editor/UserMapData.cpp game/core/UserMapObjectLimits.cpp)
 clang++ -std=c++20 -g -O1 -fno-omit-frame-pointer -Wall -Wextra -D_GLIBCXX_ASSERTIONS \
   -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
   -I. "${sources[@]}" -o "$out/user_map_fuzz"

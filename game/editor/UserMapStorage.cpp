@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
+#include "game/editor/Utf8Text.h"
 
 using engine::Log;
 using engine::Prefs;
@@ -38,16 +39,6 @@ bool IsUtf8(std::string_view text) {
     } catch (const nlohmann::json::type_error&) {
         return false;
     }
-}
-
-// Whole code points, so a cut never splits a multi-byte character.
-std::string_view FirstCharacters(std::string_view text, std::size_t count) {
-    std::size_t end = 0;
-    for (std::size_t seen = 0; end < text.size(); ++end) {
-        const bool startsCharacter = (static_cast<unsigned char>(text[end]) & 0xC0) != 0x80;
-        if (startsCharacter && seen++ == count) break;
-    }
-    return text.substr(0, end);
 }
 
 // Returns the stored string.

@@ -24,6 +24,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/HapticFeedbackManager.h"
 #include "game/core/PlayerData.h"
+#include "game/core/UserMapLoader.h"
 #include "game/race/SquareController.h"
 #include "game/screens/MapUIController.h"
 
@@ -246,6 +247,7 @@ void VictoryPanelUI::OnReplay() {
 }
 
 void VictoryPanelUI::ProceedToMainMenu() {
+    Tovrik::Core::UserMapLoader::ClearPersistentMapData();
     Leave(kMainMenuScene);
 }
 

@@ -1,0 +1,296 @@
+#include "game/core/UserMapLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "content/editor/Catalogue.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
+#include "game/core/UserMapObjectLimits.h"
+#include "game/editor/UserMapData.h"
+#include "tests/engine/TempFolder.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::LogType;
+using engine::Prefs;
+using engine::Vec2;
+using Tovrik::Core::CheckUserMapObject;
+using Tovrik::Core::UserMapLoader;
+using Tovrik::Core::UserMapObjectCheck;
+using Tovrik::MapEditor::ColorBytes;
+using Tovrik::MapEditor::PrefabCatalogEntry;
+using Tovrik::MapEditor::PrefabCatalogSO;
+using Tovrik::MapEditor::PrefabType;
+using Tovrik::MapEditor::UserMapData;
+using Tovrik::MapEditor::UserMapObjectData;
+
+constexpr const char* kTemp = UserMapLoader::TEMP_USER_MAP_KEY;
+constexpr const char* kReplay = UserMapLoader::PERSISTENT_USER_MAP_KEY;
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+UserMapObjectData Record(PrefabType id, Vec2 position, float rotation = 0, Vec2 scale = {1, 1},
+                         ColorBytes color = {}) {
+    UserMapObjectData record;
+    record.id = id;
+    record.position = position;
+    record.rotation = rotation;
+    record.scale = scale;
+    record.colorRGBA = color;
+    return record;
+}
+
+std::string MapText(std::vector<UserMapObjectData> objects) {
+    return UserMapData{.mapName = "Test", .objects = std::move(objects)}.ToJson(true);
+}
+
+class UserMapLoaderTest : public ::testing::Test {
+protected:
+    engine::Runtime rt;
+    TempFolder temp;
+    std::deque<engine::Template> templates;
+    PrefabCatalogSO catalog;
+    std::vector<std::pair<LogType, std::string>> lines;
+    engine::SubscriptionId logId{};
+    GameObject* sceneContainer = nullptr;
+    GameObject* sceneLoader = nullptr;
+
+    void SetUp() override {
+        rt.prefs() = engine::PreferenceStore::Open(PrefsFile());
+        logId = engine::Log::MessageReceived().Connect([this](const engine::LogMessage& m) {
+            lines.push_back({m.type, m.text});
+        });
+        // A box with a sprite, and a marker without one.
+        AddRow(PrefabType::Obstacle, "Block",
+               [](GameObject& root) { root.AddComponent<engine::SpriteRenderer>(); });
+        AddRow(PrefabType::SquareRed, "Racer", [](GameObject&) {});
+    }
+    void TearDown() override { engine::Log::MessageReceived().Disconnect(logId); }
+
+    void AddRow(PrefabType id, std::string name, engine::Template::Builder build) {
+        PrefabCatalogEntry row;
+        row.id = id;
+        row.prefab = &templates.emplace_back(std::move(name), std::move(build));
+        catalog.entries.push_back(row);
+    }
+
+    std::string PrefsFile() const { return temp / "prefs.json"; }
+    // What the next run would read: only what was flushed.
+    std::string Flushed(const char* key) const {
+        return engine::PreferenceStore::Open(PrefsFile()).GetString(key, "<missing>");
+    }
+
+    // A scene start as "UserMapGameplay" makes it: a container holding the scene's own map,
+    // then the loader, started by the first frame.
+    GameObject* StartScene() {
+        GameObject* container = GameObject::Create("MapObjects");
+        GameObject::Create("Default", &container->transform());
+        sceneContainer = container;
+        sceneLoader = GameObject::Create("Loader");
+        auto* loader = sceneLoader->AddComponent<UserMapLoader>();
+        loader->mapObjectsContainer = &container->transform();
+        loader->catalog = &catalog;
+        rt.Frame(1.0 / 60);
+        return container;
+    }
+    // What loading the next scene does to this one.
+    void ClearScene() {
+        engine::DestroyImmediate(sceneContainer);
+        engine::DestroyImmediate(sceneLoader);
+    }
+
+    static std::vector<std::string> ChildNames(const GameObject& container) {
+        std::vector<std::string> names;
+        for (const engine::Transform* child : container.transform().children())
+            names.push_back(child->gameObject().name());
+        return names;
+    }
+    bool Logged(LogType type, const std::string& text) const {
+        for (const auto& [t, line] : lines)
+            if (t == type && line == text) return true;
+        return false;
+    }
+};
+
+TEST_F(UserMapLoaderTest, TheHandOffMovesToTheReplayCopyWhichBuildsAgainUntilCleared) {
+    const std::string text = MapText({Record(PrefabType::SquareRed, {1, 2})});
+    Prefs::SetString(kTemp, text);
+
+    GameObject* first = StartScene();
+    EXPECT_EQ(ChildNames(*first), std::vector<std::string>{"Racer"});
+    EXPECT_EQ(Flushed(kTemp), "<missing>");
+    EXPECT_EQ(Flushed(kReplay), text);
+    EXPECT_TRUE(Logged(LogType::Trace, "[UserMapLoader] Saved map data for replay functionality."));
+
+    lines.clear();
+    ClearScene();
+    GameObject* replay = StartScene();
+    EXPECT_EQ(ChildNames(*replay), std::vector<std::string>{"Racer"});
+    EXPECT_EQ(Flushed(kReplay), text);
+    EXPECT_TRUE(Logged(LogType::Trace,
+                       fmt::format("[UserMapLoader] ✅ Found persistent user map data for replay. "
+                                   "Length: {}",
+                                   text.size())));
+    EXPECT_FALSE(
+        Logged(LogType::Trace, "[UserMapLoader] Saved map data for replay functionality."));
+
+    UserMapLoader::ClearPersistentMapData();
+    EXPECT_EQ(Flushed(kReplay), "<missing>");
+    EXPECT_TRUE(Logged(LogType::Trace, "[UserMapLoader] Cleared persistent map data."));
+
+    lines.clear();
+    UserMapLoader::ClearPersistentMapData();
+    EXPECT_TRUE(lines.empty());
+    ClearScene();
+    GameObject* afterMenu = StartScene();
+    EXPECT_EQ(ChildNames(*afterMenu), std::vector<std::string>{"Default"});
+    EXPECT_TRUE(
+        Logged(LogType::Trace, "[UserMapLoader] No user map data found. Using default map setup."));
+}
+
+TEST_F(UserMapLoaderTest, AHandOffWinsOverAnOlderReplayCopy) {
+    const std::string text = MapText({Record(PrefabType::Obstacle, {0, 0})});
+    Prefs::SetString(kReplay, MapText({Record(PrefabType::SquareRed, {0, 0})}));
+    Prefs::SetString(kTemp, text);
+    EXPECT_EQ(ChildNames(*StartScene()), std::vector<std::string>{"Block"});
+    EXPECT_EQ(Flushed(kReplay), text);
+    EXPECT_EQ(Flushed(kTemp), "<missing>");
+}
+
+TEST_F(UserMapLoaderTest, AHandOffThatDoesNotParseIsKeptAndTheSceneKeepsItsMap) {
+    Prefs::SetString(kTemp, "{not json");
+    Prefs::SetString(kReplay, "older");
+    EXPECT_EQ(ChildNames(*StartScene()), std::vector<std::string>{"Default"});
+    EXPECT_EQ(Prefs::GetString(kTemp), "{not json");
+    EXPECT_EQ(Prefs::GetString(kReplay), "older");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().first, LogType::Error);
+    EXPECT_TRUE(
+        lines.back().second.starts_with("[UserMapLoader] Failed to load user map. Error: "));
+}
+
+TEST_F(UserMapLoaderTest, AMapWithNoObjectsEmptiesTheContainerAndIsStillCopied) {
+    const std::string text = MapText({});
+    Prefs::SetString(kTemp, text);
+    EXPECT_TRUE(ChildNames(*StartScene()).empty());
+    EXPECT_EQ(Flushed(kReplay), text);
+    EXPECT_TRUE(
+        Logged(LogType::Trace, "[UserMapLoader] Successfully loaded user map with 0 objects."));
+}
+
+TEST_F(UserMapLoaderTest, RecordsThatCannotBePlacedAreSkippedAndTheRestBuilt) {
+    Prefs::SetString(kTemp, MapText({Record(static_cast<PrefabType>(17), {0, 0}),
+                                     Record(PrefabType::Obstacle, {kNaN, 0}),
+                                     Record(PrefabType::Obstacle, {0, 0}, std::nanf("")),
+                                     Record(PrefabType::SquareRed, {0, 0}, 0, {1, kNaN}),
+                                     Record(PrefabType::GoalArea, {0, 0}),
+                                     Record(PrefabType::SquareRed, {3, 4})}));
+    GameObject* container = StartScene();
+    EXPECT_EQ(ChildNames(*container), std::vector<std::string>{"Racer"});
+    EXPECT_TRUE(
+        Logged(LogType::Error, "[UserMapLoader] No catalog entry found for PrefabType: 17"));
+    EXPECT_TRUE(
+        Logged(LogType::Error, "[UserMapLoader] No catalog entry found for PrefabType: GoalArea"));
+    int refused = 0;
+    for (const auto& [type, line] : lines)
+        refused += type == LogType::Error && line.find("not finite") != std::string::npos;
+    EXPECT_EQ(refused, 3);
+    // Skipped records count too.
+    EXPECT_TRUE(
+        Logged(LogType::Trace, "[UserMapLoader] Successfully loaded user map with 6 objects."));
+    EXPECT_EQ(Flushed(kTemp), "<missing>");
+}
+
+TEST_F(UserMapLoaderTest, PlacesTurnsScalesAndTintsRelativeToTheContainer) {
+    Prefs::SetString(
+        kTemp, MapText({Record(PrefabType::Obstacle, {1.5f, -2}, 90, {2, 0.5f}, {255, 0, 0, 128}),
+                        Record(PrefabType::SquareRed, {0, 0})}));
+    GameObject* container = StartScene();
+    ASSERT_EQ(container->transform().childCount(), 2u);
+    const engine::Transform& block = *container->transform().GetChild(0);
+    EXPECT_EQ(block.position(), (engine::Vec3{1.5f, -2, 0}));
+    EXPECT_FLOAT_EQ(block.rotation(), 90);
+    // A quarter-turn counter-clockwise: the object's x axis points up.
+    EXPECT_NEAR(block.right().x, 0, 1e-6f);
+    EXPECT_NEAR(block.right().y, 1, 1e-6f);
+    EXPECT_EQ(block.localScale(), (engine::Vec3{2, 0.5f, 1}));
+    const engine::Color tint = block.GetComponent<engine::SpriteRenderer>()->color;
+    EXPECT_EQ(tint, (engine::Color{1, 0, 0, 128 / 255.0f}));
+    EXPECT_TRUE(
+        Logged(LogType::Trace, "[UserMapLoader] Created object: Obstacle at (1.50, -2.00)"));
+}
+
+TEST_F(UserMapLoaderTest, FarOrDegenerateRecordsArePlacedClampedWithAWarning) {
+    Prefs::SetString(kTemp, MapText({Record(PrefabType::Obstacle, {5000, -2}, 0, {0, -500})}));
+    const engine::Transform& block = *StartScene()->transform().GetChild(0);
+    EXPECT_EQ(block.position(), (engine::Vec3{1000, -2, 0}));
+    EXPECT_EQ(block.localScale(), (engine::Vec3{0.01f, -100, 1}));
+    EXPECT_TRUE(Logged(LogType::Warning,
+                       "[UserMapLoader] Obstacle out of bounds: position (5000.00, -2.00) and "
+                       "scale (0.00, -500.00) clamped to (1000.00, -2.00) and (0.01, -100.00)."));
+}
+
+TEST(UserMapObjectLimits, ClampsWhatIsFarOrDegenerateAndRejectsWhatIsNotFinite) {
+    using Verdict = UserMapObjectCheck::Verdict;
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    struct Case {
+        Vec2 position;
+        float rotation;
+        Vec2 scale;
+        Verdict verdict;
+        Vec2 placedPosition;
+        Vec2 placedScale;
+    };
+    const Case cases[] = {
+        {{999, -1000}, 359, {100, -0.01f}, Verdict::Accepted, {999, -1000}, {100, -0.01f}},
+        {{1000.5f, -2000}, 0, {1, 1}, Verdict::Clamped, {1000, -1000}, {1, 1}},
+        {{0, 0}, 0, {0, 0.001f}, Verdict::Clamped, {0, 0}, {0.01f, 0.01f}},
+        {{0, 0}, 0, {-0.005f, 101}, Verdict::Clamped, {0, 0}, {-0.01f, 100}},
+        {{0, 0}, 0, {-1e30f, 2}, Verdict::Clamped, {0, 0}, {-100, 2}},
+        {{kInf, 0}, 0, {1, 1}, Verdict::Rejected, {}, {}},
+        {{0, 0}, -kInf, {1, 1}, Verdict::Rejected, {}, {}},
+        {{0, 0}, 0, {1, kNaN}, Verdict::Rejected, {}, {}},
+    };
+    for (const Case& c : cases) {
+        const auto check =
+            CheckUserMapObject(Record(PrefabType::Obstacle, c.position, c.rotation, c.scale));
+        EXPECT_EQ(check.verdict, c.verdict) << c.position.x << ", " << c.scale.x;
+        if (c.verdict == Verdict::Rejected) continue;
+        EXPECT_EQ(check.object.position, c.placedPosition) << c.position.x;
+        EXPECT_EQ(check.object.scale, c.placedScale) << c.scale.x;
+        EXPECT_EQ(check.object.rotation, c.rotation);
+    }
+}
+
+TEST(UserMapCatalogue, HasEveryKindOnceInPaletteOrderWithItsTemplateAndIcon) {
+    const PrefabCatalogSO& catalogue = content::Catalogue();
+    ASSERT_EQ(catalogue.entries.size(), 20u);
+    int previous = 0;
+    for (const PrefabCatalogEntry& row : catalogue.entries) {
+        const int kind = static_cast<int>(row.id);
+        EXPECT_GT(kind, previous);
+        EXPECT_NE(engine::EnumName(row.id), std::to_string(kind));
+        previous = kind;
+        EXPECT_NE(row.prefab, nullptr) << kind;
+        EXPECT_NE(row.icon, nullptr) << kind;
+        EXPECT_FALSE(row.displayName.empty()) << kind;
+        // At least the default: quarter turns and uniform scale.
+        EXPECT_EQ(static_cast<int>(row.defaultCapability) & 5, 5) << kind;
+    }
+    EXPECT_EQ(catalogue.GetEntry(PrefabType::CrusherWall)->prefab->Prototype().tag(),
+              "MovingCrusherPlatform");
+}
+
+}  // namespace
