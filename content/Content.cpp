@@ -2,7 +2,7 @@
 
 #include "content/demo/RaceArtScene.h"
 #include "content/demo/UiTestScene.h"
-#include "content/maps/Map01.h"
+#include "content/maps/BuiltInMaps.h"
 #include "content/maps/UserMapGameplay.h"
 #include "engine/physics/Layers.h"
 #include "engine/scene/Runtime.h"
@@ -13,7 +13,8 @@ void RegisterGameContent(engine::Runtime& runtime) {
     for (const char* layer : {"Wall", "Obstacle", "EditorGhost"}) engine::Layers::Add(layer);
     runtime.scenes().Register(kUiTestScene, BuildUiTestScene);
     runtime.scenes().Register(kRaceArtScene, BuildRaceArtScene);
-    runtime.scenes().Register(kMap01, BuildMap01);
+    for (const BuiltInMap& map : BuiltInMaps())
+        runtime.scenes().Register(map.data.sceneToLoad, map.build);
     runtime.scenes().Register(kUserMapGameplay, BuildUserMapGameplay);
 }
 
