@@ -5,8 +5,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/app/Application.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Application.h"
 #include "engine/scene/Runtime.h"
 
 using namespace engine;
@@ -35,7 +35,12 @@ protected:
     int Run(std::vector<std::string> args) {
         std::vector<const char*> argv{"tovrik", "--headless", "--data-dir", dir.c_str()};
         for (auto& a : args) argv.push_back(a.c_str());
-        GameDefinition game{"Home", [](Runtime& rt) {
+        GameDefinition game{.name = "greeter",
+                            .title = "Greeter",
+                            .dataFolder = "greeter",
+                            .version = "1.2.3",
+                            .firstScene = "Home",
+                            .registerContent = [](Runtime& rt) {
                                 rt.scenes().Register("Home", [] {
                                     GameObject::Create("Greeter")->AddComponent<Greeter>();
                                 });
@@ -98,13 +103,15 @@ TEST_F(ApplicationTest, BadOptionsAndUnknownCommandsAreReported) {
     EXPECT_EQ(Run({"--scene", "Nowhere", "--frames", "1"}), 2);
 }
 
-TEST_F(ApplicationTest, HelpListsEveryOption) {
+TEST_F(ApplicationTest, HelpListsEveryOptionWithTheGamesOwnDefaults) {
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(Run({"--help"}), 0);
     std::string help = ::testing::internal::GetCapturedStdout();
     for (const char* option : {"--headless", "--data-dir", "--scene", "--seed", "--now", "--script",
                                "--frames", "--screen", "--safe-area", "--log"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
+    EXPECT_NE(help.find("(default Home)"), std::string::npos) << help;
+    EXPECT_NE(help.find("$XDG_DATA_HOME/greeter"), std::string::npos) << help;
 }
 
 }  // namespace

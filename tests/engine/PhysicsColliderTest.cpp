@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{0, 1}, {2, 2}}},
         BoundsCase{
             "ZeroScaleIsClamped", false, {1, 1}, {}, {1, 1}, 0, {0, 0}, {{1, 1}, {0.02f, 0.02f}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct ScaleCase {
     const char* name;
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Scales, ColliderScaleTest,
                                            ScaleCase{"ByTheParent", {0.5f, 4, 1}, true, 0.25f},
                                            ScaleCase{"Zero", {0, 0, 1}, false, 0.01f},
                                            ScaleCase{"Tiny", {1e-4f, 1, 1}, false, 0.01f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PhysicsColliderTest, AResizedColliderKeepsTouchingWhatItTouched) {
     auto* mover = Mover("Mover", {0, 0}, {5, 0});

@@ -6,7 +6,7 @@
 #include "engine/prefs/Prefs.h"
 #include "game/core/HapticFeedbackManager.h"
 #include "game/core/PlayerData.h"
-#include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
 #include "tests/game/GameFixture.h"
 
 using engine::Prefs;
@@ -63,15 +63,15 @@ TEST_F(AudioManagerTest, SwitchesAreStoredAndGovernPlayback) {
 
 TEST_F(AudioManagerTest, VibrationFollowsTheProfileSwitchAtOnce) {
     auto* haptics = engine::GameObject::Create("Haptics")->AddComponent<HapticFeedbackManager>();
-    const int before = engine::Application::vibrationCount();
+    const int before = engine::Device::vibrationCount();
     haptics->Vibrate();  // no profile yet: warning only
-    EXPECT_EQ(engine::Application::vibrationCount(), before);
+    EXPECT_EQ(engine::Device::vibrationCount(), before);
     MakeManagers();
     haptics->Vibrate();
-    EXPECT_EQ(engine::Application::vibrationCount(), before + 1);
+    EXPECT_EQ(engine::Device::vibrationCount(), before + 1);
     player().SetVibrationEnabled(false);
     haptics->Vibrate();
-    EXPECT_EQ(engine::Application::vibrationCount(), before + 1);
+    EXPECT_EQ(engine::Device::vibrationCount(), before + 1);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The application: runs the game's main loop on a platform backend, and answers the facts
-// the game asks of the machine (data folder, version, platform, vibration, text input).
+// The application: the top of the engine. Runs the game's main loop on a platform backend,
+// with every engine module and the driver wired in, for the game defined by the app.
 #pragma once
 
 #include <functional>
@@ -9,7 +9,12 @@ namespace engine {
 
 class Runtime;
 
+// What the game tells the engine about itself.
 struct GameDefinition {
+    std::string name;        // the program's name in its usage text
+    std::string title;       // the window's title
+    std::string dataFolder;  // the data folder's name under $XDG_DATA_HOME
+    std::string version;
     std::string firstScene;
     // Registers the game's scenes (and anything else it needs) in the new runtime.
     std::function<void(Runtime&)> registerContent;
@@ -21,20 +26,10 @@ public:
     // end of the script. Returns the process exit status.
     static int Run(int argc, const char* const* argv, const GameDefinition& game);
 
-    static const std::string& persistentDataPath();
-    static std::string version();
-    static std::string platform() { return "Linux"; }
+    // The running game's version.
+    static const std::string& version();
     static bool isEditor() { return false; }
-    static bool isHeadless();
     static void Quit();
-
-    // One standard short pulse; a recorded no-op where the machine has no haptic device.
-    static void Vibrate();
-    static int vibrationCount();
-
-    // On-screen keyboard on a phone; SDL text events on the desktop.
-    static void StartTextInput();
-    static void StopTextInput();
 };
 
 }  // namespace engine
