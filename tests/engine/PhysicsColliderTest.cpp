@@ -182,10 +182,12 @@ TEST_F(PhysicsColliderTest, ABoxAddedAtRunTimeTakesTheSpriteBoundsElseUnitSize) 
     });
     auto* ghost = GameObject::Create("Ghost")->AddComponent<BoxCollider2D>();
     auto* plain = GameObject::Create("Plain")->AddComponent<BoxCollider2D>();
-    rt.lifecycle().Suspend();  // as a template builds: the size set wins
-    auto* sized = GameObject::Create("Ghost")->AddComponent<BoxCollider2D>();
-    sized->SetSize({3, 3});
-    rt.lifecycle().Resume();
+    BoxCollider2D* sized = nullptr;
+    {  // as a template builds: the size set wins
+        Lifecycle::Suspension building(rt.lifecycle());
+        sized = GameObject::Create("Ghost")->AddComponent<BoxCollider2D>();
+        sized->SetSize({3, 3});
+    }
     rt.lifecycle().Refresh(sized->gameObject());
     BoxCollider2D::SetSpriteBoundsQuery(nullptr);
 
