@@ -1,9 +1,6 @@
 // The tovrik executable: the game's definition handed to the engine's main loop.
-#include <exception>
-
 #include "content/Content.h"
 #include "engine/app/Application.h"
-#include "engine/core/Log.h"
 
 int main(int argc, char** argv) {
     const engine::GameDefinition game{
@@ -14,12 +11,5 @@ int main(int argc, char** argv) {
         .firstScene = content::kFirstScene,
         .registerContent = content::RegisterGameContent,
     };
-    try {
-        return engine::Application::Run(argc, argv, game);
-    } catch (const std::exception& e) {
-        engine::Log::Error("Stopped by an unexpected failure: {}", e.what());
-    } catch (...) {
-        engine::Log::Error("Stopped by an unexpected failure.");
-    }
-    return 2;
+    return engine::Application::Run(argc, argv, game);
 }

@@ -47,9 +47,21 @@ std::unique_ptr<ScriptDriver> OpenScript(const std::string& script) {
     return std::make_unique<ScriptDriver>(std::move(file), script);
 }
 
-}  // namespace
+// The run's machine services and clock source, forgotten however the run ends.
+struct RunServices {
+    RunServices(PlatformBackend& backend, std::string dataFolder) {
+        Device::Attach(backend, std::move(dataFolder));
+    }
+    ~RunServices() {
+        DateTime::SetElapsedSource({});
+        Input::Reset();
+        Device::Detach();
+    }
+    RunServices(const RunServices&) = delete;
+    RunServices& operator=(const RunServices&) = delete;
+};
 
-int Application::Run(int argc, const char* const* argv, const GameDefinition& game) {
+int RunGame(int argc, const char* const* argv, const GameDefinition& game) {
     std::string error;
     auto parsed = ParseOptions(argc, argv, error);
     const OptionsHelpFacts facts{argc > 0 ? argv[0] : game.name, game.dataFolder, game.firstScene};
@@ -92,14 +104,13 @@ int Application::Run(int argc, const char* const* argv, const GameDefinition& ga
         options.headless = true;
         backend = PlatformBackend::CreateNull(settings);
     }
-    Device::Attach(*backend, dataPath);
+    const RunServices services(*backend, dataPath);
     state.version = game.version;
     state.quit = false;
 
     auto driver = OpenScript(options.script);
     if (!options.script.empty() && !driver) {
         std::cerr << "The script " << options.script << " could not be opened.\n";
-        Device::Detach();
         return 2;
     }
     long long frameLimit =
@@ -133,11 +144,23 @@ int Application::Run(int argc, const char* const* argv, const GameDefinition& ga
         }
         if (driver && driver->failures() > 0) status = 1;
         rt.prefs().Flush();
-        DateTime::SetElapsedSource({});
     }
-    Input::Reset();
-    Device::Detach();
     return status;
+}
+
+}  // namespace
+
+int Application::Run(int argc, const char* const* argv, const GameDefinition& game) {
+    // A failure that escapes the game (a broken engine check, a builder that throws) ends the
+    // run with its reason logged, never silently.
+    try {
+        return RunGame(argc, argv, game);
+    } catch (const std::exception& e) {
+        Log::Error("Stopped by an unexpected failure: {}", e.what());
+    } catch (...) {
+        Log::Error("Stopped by an unexpected failure.");
+    }
+    return 2;
 }
 
 const std::string& Application::version() {

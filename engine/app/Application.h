@@ -23,7 +23,8 @@ struct GameDefinition {
 class Application {
 public:
     // Parses the command line, opens the window (or runs headless) and loops until quit or the
-    // end of the script. Returns the process exit status.
+    // end of the script. Returns the process exit status: 0, 1 when a script check failed, 2 on
+    // a bad command line or first scene, or when a failure escaped the game (it is logged).
     static int Run(int argc, const char* const* argv, const GameDefinition& game);
 
     // The running game's version.

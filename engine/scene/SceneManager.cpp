@@ -49,11 +49,13 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
     rt.NotifySceneUnloaded();
 
     Lifecycle& lifecycle = rt.lifecycle();
-    {
-        // A builder that throws leaves a half-built scene that is not loaded, and the lifecycle
-        // running as before.
+    try {
         Lifecycle::Suspension building(lifecycle);
         it->second();
+    } catch (...) {
+        // A builder that throws leaves no half-built scene behind and the lifecycle running.
+        TearDown(*active_);
+        throw;
     }
     active_->loaded_ = true;
     for (Transform* root : std::vector<Transform*>(active_->roots()))

@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
+#include "tests/support/LogCapture.h"
 
 using namespace engine;
 
@@ -45,6 +47,9 @@ protected:
                                     GameObject::Create("Greeter")->AddComponent<Greeter>();
                                 });
                                 rt.scenes().Register("Away", [] {});
+                                rt.scenes().Register("Broken", [] {
+                                    throw std::runtime_error("the art is missing");
+                                });
                             }};
         return Application::Run(static_cast<int>(argv.size()), argv.data(), game);
     }
@@ -101,6 +106,15 @@ TEST_F(ApplicationTest, BadOptionsAndUnknownCommandsAreReported) {
     EXPECT_EQ(Run({"--frames", "many"}), 2);
     EXPECT_EQ(Run({"--script", Script("fly away\n")}), 1);
     EXPECT_EQ(Run({"--scene", "Nowhere", "--frames", "1"}), 2);
+}
+
+TEST_F(ApplicationTest, AFailureThatEscapesTheGameIsLoggedAndExitsTwo) {
+    tests::LogCapture log;
+    EXPECT_EQ(Run({"--scene", "Broken"}), 2);
+    EXPECT_EQ(log.Of(LogType::Error),
+              std::vector<std::string>{"Stopped by an unexpected failure: the art is missing"});
+    // The run's machine services are let go: a next run starts clean.
+    EXPECT_EQ(Run({"--frames", "2"}), 0);
 }
 
 TEST_F(ApplicationTest, HelpListsEveryOptionWithTheGamesOwnDefaults) {
