@@ -6,7 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/platform/Application.h"
+#include "engine/app/Application.h"
+#include "engine/platform/Device.h"
 #include "engine/services/Analytics.h"
 #include "game/core/AudioManager.h"
 #include "game/core/PlayerData.h"
@@ -108,7 +109,10 @@ engine::Routine AnalyticsManager::StartUp() {
         Trace("[AnalyticsManager] Initializing the platform services...");
         auto result = std::make_shared<std::optional<std::string>>();
         ServicesCore::InitializeAsync([result](const std::string& error) { *result = error; });
-        co_await engine::WaitUntil([result] { return result->has_value(); });
+        // The condition holds no owner: with GCC 12 a shared owner captured by a co_await's
+        // condition was released too early (AddressSanitizer caught the read after free).
+        const std::optional<std::string>* answered = result.get();
+        co_await engine::WaitUntil([answered] { return answered->has_value(); });
         if (!(*result)->empty()) {
             Log::Error("[AnalyticsManager] Failed to initialize Analytics: " + **result);
             co_return;
@@ -148,7 +152,7 @@ void AnalyticsManager::LogEvent(const std::string& eventName, const Parameters& 
 void AnalyticsManager::LogGameStarted() {
     if (!_isInitialized) return;
     SendCustomEvent("game_started", {{"session_id", engine::Random::Default().NextId()},
-                                     {"platform", engine::Application::platform()},
+                                     {"platform", engine::Device::platform()},
                                      {"version", engine::Application::version()},
                                      {"total_coins", CoinBalance()}});
 }

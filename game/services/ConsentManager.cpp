@@ -81,7 +81,8 @@ engine::Routine ConsentManager::ShowConsentDialog() {
             .AddPrivacyPolicyLink(privacyPolicyURL)
             .Build();
     dialog->Show();
-    co_await engine::WaitUntil([dialog] { return dialog->closed(); });
+    const ConsentDialog* shown = dialog.get();  // see AnalyticsManager::StartUp
+    co_await engine::WaitUntil([shown] { return shown->closed(); });
     Prefs::SetInt(CONSENT_SHOWN_KEY, 1);
     Prefs::SetInt(LAST_CONSENT_VERSION_KEY, CURRENT_CONSENT_VERSION);
     Prefs::Save();

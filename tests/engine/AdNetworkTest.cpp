@@ -67,7 +67,7 @@ TEST_F(AdNetworkTest, StartsOnceAfterItsDelayAndConsentSetBeforeIsKept) {
     AdMediation::Init("key", {AdUnit::RewardedVideo});
     WaitReal(1);
     EXPECT_EQ(events.size(), 1u);
-    EXPECT_TRUE(Take(LogType::Warning, "already started"));
+    EXPECT_TRUE(Expect(LogType::Warning, "already started"));
     EXPECT_EQ(AdMediation::Consent(), false);
     EXPECT_EQ(AdMediation::MetaData("do_not_sell"), "true");
     EXPECT_EQ(AdMediation::MetaData("is_child_directed"), std::nullopt);
@@ -81,7 +81,7 @@ TEST_F(AdNetworkTest, NeverStartAndNoKeyNeverComplete) {
     EXPECT_FALSE(network().started());
     network().settings().neverStart = false;
     AdMediation::Init("", {AdUnit::RewardedVideo});
-    EXPECT_TRUE(Take(LogType::Error, "without an application key"));
+    EXPECT_TRUE(Expect(LogType::Error, "without an application key"));
     EXPECT_TRUE(events.empty());
 }
 
@@ -201,9 +201,10 @@ TEST_F(AdNetworkTest, SettingsFileSetsEveryBehaviourAndABrokenOneKeepsTheDefault
     s = ads::AdNetworkSettings::Load(folder / "ad-network.json");
     EXPECT_EQ(s.loadDelay, 1.0);
     EXPECT_FALSE(s.appKey);
-    ASSERT_FALSE(logged.empty());
-    EXPECT_EQ(logged.back().text.find("secret"), std::string::npos) << "the file's text is not quoted";
-    EXPECT_TRUE(Take(LogType::Error, "are not valid JSON"));
+    ASSERT_FALSE(log.Of(LogType::Error).empty());
+    EXPECT_EQ(log.Of(LogType::Error).back().find("secret"), std::string::npos)
+        << "the file's text is not quoted";
+    EXPECT_TRUE(Expect(LogType::Error, "are not valid JSON"));
     EXPECT_FALSE(ads::AdNetworkSettings::Load(folder / "missing.json").appKey);
 }
 
@@ -230,8 +231,9 @@ TEST_F(AdNetworkTest, TheAdsCommandChangesTheNetworkAndRejectsWhatItDoesNotKnow)
     EXPECT_EQ(Run("ads load ok\n"), 0);
     EXPECT_FALSE(s.loadFails);
     for (const char* bad : {"ads next maybe", "ads length -1", "ads load-delay soon", "ads cap", "ads fly"}) {
+        log.Clear();
         EXPECT_EQ(Run(std::string(bad) + "\n"), 1) << bad;
-        EXPECT_TRUE(Take(LogType::Error, "usage: ads")) << bad;
+        EXPECT_TRUE(Expect(LogType::Error, "usage: ads")) << bad;
     }
 }
 

@@ -77,7 +77,7 @@ TEST_F(ConsentDialogTest, ItIsModalAboveEveryGameCanvasAndBelowAVideo) {
     Click({20, 20});
     EXPECT_EQ(pressed, 0);
     EXPECT_EQ(Run("click Beneath\n"), 0);
-    EXPECT_TRUE(Take(LogType::Warning, "click Beneath: 'ConsentDialog"));
+    EXPECT_TRUE(Expect(LogType::Warning, "click Beneath: 'ConsentDialog"));
     EXPECT_EQ(pressed, 0);
     const int order = FindObjectByPath("ConsentDialog")->GetComponent<Canvas>()->sortingOrder;
     EXPECT_GT(order, 30000);

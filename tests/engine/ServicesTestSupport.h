@@ -1,6 +1,7 @@
 // A runtime with input, the event system and the service stand-ins (ad network and analytics,
 // in memory), the script driver's commands for real clicks through hit-testing, a clock that
-// advances by whole frames of real time, and the log lines written during the test.
+// advances by whole frames of real time, and the log lines written during the test: a warning or
+// error that the test does not expect fails it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "engine/services/ServiceModules.h"
 #include "engine/ui/UiDriverCommands.h"
 #include "tests/engine/UiTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine::test {
 
@@ -25,12 +27,7 @@ protected:
     ServicesTest() {
         AddServiceModules(rt, "");
         RegisterUiDriverCommands();
-        subscription_ = Log::MessageReceived().Connect([this](const LogMessage& m) {
-            if (m.type == LogType::Warning || m.type == LogType::Error) logged.push_back(m);
-            else traces.push_back(m.text);
-        });
     }
-    ~ServicesTest() override { Log::MessageReceived().Disconnect(subscription_); }
 
     ads::AdNetwork& network() { return *ads::AdNetwork::Current(); }
     analytics::AnalyticsBackend& analyticsBackend() { return *analytics::AnalyticsBackend::Current(); }
@@ -53,31 +50,28 @@ protected:
     }
     void ClickOn(const std::string& path) { ASSERT_EQ(Run("click " + path + "\n"), 0) << path; }
 
-    // Warnings and errors seen; each expected one is taken out by Take, and none may be left.
-    bool Take(LogType type, const std::string& part) {
-        auto it = std::find_if(logged.begin(), logged.end(), [&](const LogMessage& m) {
-            return m.type == type && m.text.find(part) != std::string::npos;
-        });
-        if (it == logged.end()) return false;
-        logged.erase(it);
-        return true;
+    // Whether a warning or error containing the text was written; such lines are expected, and
+    // any other warning or error fails the test at its end.
+    bool Expect(LogType type, const std::string& part) {
+        expected_.push_back(part);
+        return log.Has(type, part);
     }
-    bool Traced(const std::string& part) const { return CountTraced(part) > 0; }
-    int CountTraced(const std::string& part) const {
-        return static_cast<int>(std::count_if(traces.begin(), traces.end(), [&](const auto& t) {
-            return t.find(part) != std::string::npos;
-        }));
+    bool Traced(const std::string& part) const {
+        return log.Has(LogType::Trace, part) || log.Has(LogType::Info, part);
     }
     void TearDown() override {
-        for (const LogMessage& m : logged)
-            ADD_FAILURE() << "unexpected " << Log::LevelLetter(m.type) << " " << m.text;
+        for (LogType type : {LogType::Warning, LogType::Error})
+            for (const std::string& line : log.Of(type))
+                if (std::none_of(expected_.begin(), expected_.end(), [&](const std::string& part) {
+                        return line.find(part) != std::string::npos;
+                    }))
+                    ADD_FAILURE() << "unexpected " << Log::LevelLetter(type) << " " << line;
     }
 
-    std::vector<LogMessage> logged;
-    std::vector<std::string> traces;  // trace and info lines
+    tests::LogCapture log;
 
 private:
-    SubscriptionId subscription_ = 0;
+    std::vector<std::string> expected_;
 };
 
 }  // namespace engine::test
