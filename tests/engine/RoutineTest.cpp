@@ -38,6 +38,16 @@ TEST_F(RoutineTest, FirstStepRunsInsideTheStartingCall) {
     EXPECT_EQ(log.size(), 2u);
 }
 
+TEST_F(RoutineTest, ARoutineThatEndsInsideItsFirstStepIsOverWhenTheStartReturns) {
+    auto routine = [this]() -> Routine {
+        log.push_back("only");
+        co_return;
+    };
+    const RoutineHandle handle = host->StartRoutine(routine());
+    EXPECT_EQ(log, (std::vector<std::string>{"only"}));
+    EXPECT_FALSE(rt.routines().IsRunning(handle));
+}
+
 TEST_F(RoutineTest, ScaledWaitsFreezeAtTimeScaleZeroWhileRealWaitsGoOn) {
     bool scaledDone = false, realDone = false;
     auto scaled = [&]() -> Routine {
