@@ -9,7 +9,8 @@ script=$(realpath "$(dirname "$0")/play_through.script")
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 log="$data/run.log"
-cp "$(dirname "$0")/profiles/consent-answered.json" "$data/prefs.json"
+profile=$(realpath "$(dirname "$0")/profiles/consent-answered.json")
+cp "$profile" "$data/prefs.json"
 out=${TOVRIK_E2E_OUT:-$data/out}
 mkdir -p "$out"
 cd "$out"
