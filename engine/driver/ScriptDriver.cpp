@@ -54,7 +54,7 @@ ScriptDriver::ScriptDriver(std::unique_ptr<std::istream> script, std::string sou
     : script_(std::move(script)), sourceName_(std::move(sourceName)) {
     Log::KeepHistory(true);
     errorWatch_ = Log::MessageReceived().Connect([this](const LogMessage& m) {
-        if (m.type == LogType::Error && !reporting_) errorLines_.push_back(m.text);
+        if (m.type == LogType::Error && !reporting_) errorLines_.insert(m.text);
     });
 }
 

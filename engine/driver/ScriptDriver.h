@@ -7,6 +7,7 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,7 +72,7 @@ private:
     bool finished_ = false;
     SubscriptionId errorWatch_{};
     bool reporting_ = false;  // the driver's own failure lines are counted already
-    std::vector<std::string> errorLines_;
+    std::set<std::string> errorLines_;  // distinct texts: a line repeated each frame is one fault
     std::vector<std::string> allowedErrors_;
 };
 
