@@ -208,6 +208,7 @@ RaceTemplates::RaceTemplates()
                         auto* piece = GameObject::Create("BoxPiece", &root.transform());
                         piece->transform().SetLocalPosition({at.x, at.y, 0});
                         AddSprite(*piece, "Race/BoxPiece", kBlocks);
+                        piece->SetLayer(engine::Layers::Add(kDebrisLayer));
                         piece->AddComponent<engine::Rigidbody2D>();
                         AddBox(*piece, {0.3f, 0.3f});
                     }
@@ -285,6 +286,7 @@ RaceTemplates::RaceTemplates()
                 auto* shard = GameObject::Create("Shard", &root.transform());
                 shard->transform().SetLocalPosition({at.x, at.y, 0});
                 AddSprite(*shard, "Race/Shard", kSquares, tint);
+                shard->SetLayer(engine::Layers::Add(kDebrisLayer));
                 shard->AddComponent<engine::Rigidbody2D>();
                 shard->AddComponent<engine::CircleCollider2D>()->SetRadius(0.15f);
             }
@@ -293,7 +295,11 @@ RaceTemplates::RaceTemplates()
             name, [this, color, name, &sounds, pieces = pieces_[i].get()](GameObject& root) {
                 root.SetTag("Square");
                 AddSprite(root, "Body/" + name, kSquares);
-                AddBox(root, {0.8f, 0.8f});
+                // Frictionless and elastic, so that neither a wall it brushes nor a square it
+                // rubs against slows a square: the bounce keeps the speed it arrives with.
+                auto* box = AddBox(root, {0.8f, 0.8f});
+                box->SetFriction(0);
+                box->SetBounciness(1);
                 root.AddComponent<engine::Rigidbody2D>()->SetMass(1);
                 auto* mat = GameObject::Create("Mat", &root.transform());
                 AddSprite(*mat, "Face/" + name, kSquares + 1);

@@ -14,6 +14,9 @@
 
 namespace content {
 
+// The layer of the pieces of broken squares and boxes: they fly about without stopping squares.
+inline constexpr const char* kDebrisLayer = "Debris";
+
 class RaceTemplates {
 public:
     static const RaceTemplates& Get();
