@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Random.h"
+#include "game/core/RaceRandom.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
@@ -31,7 +31,7 @@ void BreakableBox::Break() {
 
 void BreakableBox::ApplyForceToPieces(engine::GameObject& piecesParent) {
     if (brokenPiecesExplosionForce <= 0) return;
-    engine::Random& random = engine::Random::Default();
+    engine::Random& random = Core::RaceRandom();
     for (engine::Rigidbody2D* piece : piecesParent.GetComponentsInChildren<engine::Rigidbody2D>()) {
         const engine::Vec2 direction = random.NextInUnitDisc().Normalized();
         piece->AddForce(direction * brokenPiecesExplosionForce, engine::ForceMode2D::Impulse);
