@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/core/RaceRandom.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
+#include "game/core/RaceRandom.h"
 #include "game/race/MapObjectSupport.h"
 
 namespace Tovrik::Map {

@@ -1,9 +1,9 @@
 #include "game/race/EffectBurst.h"
 
-#include "game/core/RaceRandom.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "game/core/RaceRandom.h"
 
 namespace Tovrik::Environment {
 

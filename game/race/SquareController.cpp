@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "game/core/RaceRandom.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
@@ -16,6 +15,7 @@
 #include "engine/scene/Time.h"
 #include "game/core/AudioManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/RaceRandom.h"
 #include "game/race/GunController.h"
 #include "game/race/KnifeController.h"
 #include "game/race/SquarePusher.h"

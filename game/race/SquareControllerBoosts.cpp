@@ -1,10 +1,10 @@
 // The square's speed boost and its replication into clones.
 #include "engine/core/Log.h"
-#include "game/core/RaceRandom.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "game/core/GameManager.h"
+#include "game/core/RaceRandom.h"
 #include "game/race/SquareController.h"
 
 namespace Tovrik::Entities {

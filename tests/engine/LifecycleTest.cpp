@@ -115,9 +115,9 @@ TEST(FixedStepPhase, ARestartGivesTheSameStepsAfterItWhateverTheFramesBefore) {
         for (int i = 0; i < 12; ++i) {
             const auto seen = g_events.size();
             rt.Frame(1.0 / 60.0);
-            steps.push_back(static_cast<int>(
-                std::count(g_events.begin() + static_cast<long>(seen), g_events.end(),
-                           std::string("F:FixedUpdate"))));
+            steps.push_back(
+                static_cast<int>(std::count(g_events.begin() + static_cast<long>(seen),
+                                            g_events.end(), std::string("F:FixedUpdate"))));
         }
         patterns.push_back(steps);
         EXPECT_NEAR(Time::time() - restartedAt, 0.2, 1e-9);
