@@ -6,6 +6,7 @@
 #include "game/core/GameManager.h"
 #include "game/editor/PrefabType.h"
 #include "tests/game/MapObjectFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace race_test {
 namespace {
@@ -171,6 +172,7 @@ TEST_F(PlatformTest, OnItsWayDownItCrushesASquareAgainstTheFloor) {
 }
 
 TEST_F(PlatformTest, WithoutABodyItLogsAnErrorAndDoesNothing) {
+    tests::LogCapture capture;
     auto* go = engine::GameObject::Create("Bare");
     go->transform().SetPosition({5, 5, 0});
     auto* platform = go->AddComponent<CyclicMovingPlatform>();
@@ -182,6 +184,9 @@ TEST_F(PlatformTest, WithoutABodyItLogsAnErrorAndDoesNothing) {
     Step(10);
     EXPECT_EQ(PositionOf(platform), (Vec2{5, 5}));
     EXPECT_EQ(platform->GetMoveDirection(), (Vec2{0, 0}));
+    EXPECT_EQ(capture.Of(engine::LogType::Error),
+              (std::vector<std::string>{
+                  "[CyclicMovingPlatform] Bare has no Rigidbody2D and cannot move."}));
 }
 
 TEST_F(PlatformTest, APlacedCrusherWallStandsWhereItWasPutAndShuttlesAroundThatPlace) {
