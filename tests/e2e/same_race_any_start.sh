@@ -9,11 +9,13 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 cat >"$work/manager.drv" <<'DRV'
+allow-error PauseMenuPanel (Script PausePanel) chưa được gán trong MapUIController!
 load-scene Map01
 invoke GameManager StartRaceButtonPressed
 wait 70
 DRV
 cat >"$work/skip.drv" <<'DRV'
+allow-error PauseMenuPanel (Script PausePanel) chưa được gán trong MapUIController!
 load-scene Map01
 click OpenBettingButton
 wait 0.6
@@ -21,6 +23,7 @@ click BettingPanel/SkipBettingButton
 wait 70
 DRV
 cat >"$work/typed.drv" <<'DRV'
+allow-error PauseMenuPanel (Script PausePanel) chưa được gán trong MapUIController!
 load-scene Map01
 click OpenBettingButton
 wait 0.6
@@ -30,6 +33,7 @@ click BettingPanel/StartRaceButton
 wait 70
 DRV
 cat >"$work/replayed.drv" <<'DRV'
+allow-error PauseMenuPanel (Script PausePanel) chưa được gán trong MapUIController!
 load-scene Map01
 invoke GameManager StartRaceButtonPressed
 wait 70

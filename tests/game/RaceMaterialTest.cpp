@@ -3,6 +3,7 @@
 #include "content/race/RaceScene.h"
 #include "content/race/RaceTemplates.h"
 #include "tests/game/RaceFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace race_test {
 namespace {
@@ -10,6 +11,7 @@ namespace {
 class RaceMaterialTest : public RaceFixture {
 protected:
     static constexpr const char* kScene = "MaterialTestRace";
+    tests::LogCapture capture;  // the bare race frame has no pause panel, and says so
     const Tovrik::Core::MapData map{"Material test", kScene, nullptr, 0};
 
     RaceMaterialTest() {

@@ -190,6 +190,7 @@ TEST_F(UserMapLoaderTest, AHandOffThatDoesNotParseIsKeptAndTheSceneKeepsItsMap) 
 }
 
 TEST_F(UserMapLoaderTest, TextThatHoldsNoMapIsReportedAndChangesNeitherTheSceneNorTheKeys) {
+    tests::LogCapture capture;
     for (const char* text : {"null", "[]", "42", R"({"mapName": "No list"})",
                              R"({"mapName": "Null list", "objects": null})"}) {
         Prefs::SetString(kTemp, text);
