@@ -46,7 +46,7 @@ PrefabCatalogSO Build() {
             Row(PrefabType::GoalArea, "Goal", t.goalArea, "Race/Goal", kStretch),
             Row(PrefabType::Teleporter, "Teleporter", t.teleporter, "Race/Portal"),
             Row(PrefabType::SpeedPad, "Speed Pad", t.speedPad, "Race/SpeedPad"),
-            Row(PrefabType::CrusherWall, "Crusher Wall", t.movingPlatform, "Race/Platform",
+            Row(PrefabType::CrusherWall, "Crusher Wall", t.crusherWall, "Race/Platform",
                 kStretch),
             Row(PrefabType::ElectricField, "Electric Field", t.electricField, "Race/ElectricField",
                 kStretch),

@@ -4,6 +4,8 @@
 #include "content/art/Palette.h"
 #include "content/race/RaceTemplates.h"
 #include "content/services/Services.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -65,6 +67,10 @@ void BuildRaceSceneFrame(const Tovrik::Core::MapData& map) {
         &map;
     BuildRaceScreens(RaceTemplates::Get().screens());
     BuildArena();
+    // Squares pass through debris: pushing it about would slow them without a bounce.
+    if (auto* physics = engine::PhysicsWorld::Current())
+        physics->SetLayerCollision(engine::Layers::Add(kDebrisLayer), engine::Layers::kDefault,
+                                   false);
 }
 
 }  // namespace content

@@ -72,8 +72,23 @@ void AddStaticBlock(GameObject& go, const char* tagAndLayer, const char* sprite)
     AddBox(go, {1, 1});
 }
 
-Template Burst(const char* name, Color color, int count, float speed, float lifetime,
-               float size) {
+// A kinematic platform that crushes. Placed by a map maker, its path goes with its placement:
+// it stands where it was put until the race starts, then shuttles around that place.
+Template::Builder CrushingPlatform(bool pathAroundPlacement) {
+    return [pathAroundPlacement](GameObject& root) {
+        root.SetTag("MovingCrusherPlatform");
+        AddSprite(root, "Race/Platform", kBlocks);
+        root.AddComponent<engine::Rigidbody2D>()->SetBodyType(BodyType::Kinematic);
+        AddBox(root, {1, 1});
+        auto* platform = root.AddComponent<CyclicMovingPlatform>();
+        if (pathAroundPlacement) {
+            platform->autoSetStartingPosition = false;
+            platform->pointsRelativeToPlacement = true;
+        }
+    };
+}
+
+Template Burst(const char* name, Color color, int count, float speed, float lifetime, float size) {
     return Template(name, [=](GameObject& root) {
         auto* burst = root.AddComponent<Tovrik::Environment::EffectBurst>();
         burst->sprite = GameArt::Get().Sprite("Race/Spark");
@@ -167,7 +182,7 @@ RaceTemplates::RaceTemplates()
                        AddBox(root, {1, 1}, true);
                        auto* booster =
                            root.AddComponent<Tovrik::Interactables::ReplicationBooster>();
-                       booster->allowedColors = {SquareColorType::Red, SquareColorType::Green,
+                       booster->allowedColors = {SquareColorType::Red,  SquareColorType::Green,
                                                  SquareColorType::Blue, SquareColorType::Yellow,
                                                  SquareColorType::Pink, SquareColorType::Purple};
                        booster->colorSpecificPrefabs = squarePairs_;
@@ -180,8 +195,8 @@ RaceTemplates::RaceTemplates()
                                             Color::FromBytes(255, 150, 70)};
                      Tovrik::Environment::TeleporterController* portals[2];
                      for (int i = 0; i < 2; ++i) {
-                         auto* portal = GameObject::Create(i == 0 ? "PortalA" : "PortalB",
-                                                           &root.transform());
+                         auto* portal =
+                             GameObject::Create(i == 0 ? "PortalA" : "PortalB", &root.transform());
                          portal->transform().SetLocalPosition({i == 0 ? -2.0f : 2.0f, 0, 0});
                          AddSprite(*portal, "Race/Portal", kPads, tints[i]);
                          AddBox(*portal, {0.9f, 0.9f}, true);
@@ -202,12 +217,13 @@ RaceTemplates::RaceTemplates()
                     }),
       boxPieces("BoxPieces",
                 [](GameObject& root) {
-                    const Vec2 offsets[] = {{-0.25f, 0.25f}, {0.25f, 0.25f}, {-0.25f, -0.25f},
-                                            {0.25f, -0.25f}};
+                    const Vec2 offsets[] = {
+                        {-0.25f, 0.25f}, {0.25f, 0.25f}, {-0.25f, -0.25f}, {0.25f, -0.25f}};
                     for (Vec2 at : offsets) {
                         auto* piece = GameObject::Create("BoxPiece", &root.transform());
                         piece->transform().SetLocalPosition({at.x, at.y, 0});
                         AddSprite(*piece, "Race/BoxPiece", kBlocks);
+                        piece->SetLayer(engine::Layers::Add(kDebrisLayer));
                         piece->AddComponent<engine::Rigidbody2D>();
                         AddBox(*piece, {0.3f, 0.3f});
                     }
@@ -238,15 +254,8 @@ RaceTemplates::RaceTemplates()
                    AddBox(root, {1, 0.5f}, true)->SetOffset({0, 0.25f});
                    root.AddComponent<Tovrik::Map::DeadZoneController>();
                }),
-      movingPlatform("MovingPlatform",
-                     [](GameObject& root) {
-                         root.SetTag("MovingCrusherPlatform");
-                         AddSprite(root, "Race/Platform", kBlocks);
-                         root.AddComponent<engine::Rigidbody2D>()->SetBodyType(
-                             BodyType::Kinematic);
-                         AddBox(root, {1, 1});
-                         root.AddComponent<CyclicMovingPlatform>();
-                     }),
+      movingPlatform("MovingPlatform", CrushingPlatform(false)),
+      crusherWall("CrusherWall", CrushingPlatform(true)),
       countdownBar("CountdownBar", engine::RootOf<engine::RectTransform>{},
                    [](GameObject& root) {
                        auto& rect = static_cast<engine::RectTransform&>(root.transform());
@@ -279,12 +288,13 @@ RaceTemplates::RaceTemplates()
         const std::string name(PieceColorOf(color).name);
         pieces_[i] = std::make_unique<Template>(name + "Pieces", [color](GameObject& root) {
             const Color tint = PieceColorOf(color).color;
-            const Vec2 offsets[] = {{-0.22f, 0.22f}, {0.22f, 0.22f}, {-0.22f, -0.22f},
-                                    {0.22f, -0.22f}, {0, 0}};
+            const Vec2 offsets[] = {
+                {-0.22f, 0.22f}, {0.22f, 0.22f}, {-0.22f, -0.22f}, {0.22f, -0.22f}, {0, 0}};
             for (Vec2 at : offsets) {
                 auto* shard = GameObject::Create("Shard", &root.transform());
                 shard->transform().SetLocalPosition({at.x, at.y, 0});
                 AddSprite(*shard, "Race/Shard", kSquares, tint);
+                shard->SetLayer(engine::Layers::Add(kDebrisLayer));
                 shard->AddComponent<engine::Rigidbody2D>();
                 shard->AddComponent<engine::CircleCollider2D>()->SetRadius(0.15f);
             }
@@ -293,7 +303,11 @@ RaceTemplates::RaceTemplates()
             name, [this, color, name, &sounds, pieces = pieces_[i].get()](GameObject& root) {
                 root.SetTag("Square");
                 AddSprite(root, "Body/" + name, kSquares);
-                AddBox(root, {0.8f, 0.8f});
+                // Frictionless and elastic, so that neither a wall it brushes nor a square it
+                // rubs against slows a square: the bounce keeps the speed it arrives with.
+                auto* box = AddBox(root, {0.8f, 0.8f});
+                box->SetFriction(0);
+                box->SetBounciness(1);
                 root.AddComponent<engine::Rigidbody2D>()->SetMass(1);
                 auto* mat = GameObject::Create("Mat", &root.transform());
                 AddSprite(*mat, "Face/" + name, kSquares + 1);

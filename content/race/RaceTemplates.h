@@ -14,6 +14,9 @@
 
 namespace content {
 
+// The layer of the pieces of broken squares and boxes: they fly about without stopping squares.
+inline constexpr const char* kDebrisLayer = "Debris";
+
 class RaceTemplates {
 public:
     static const RaceTemplates& Get();
@@ -34,8 +37,10 @@ public:
     engine::Template teleporter, electricField, boxPieces, intactBox;
     // Red, Pink, Yellow, Green and Blue obstacles that only a square of that colour breaks.
     const engine::Template& Breakable(Tovrik::Core::SquareColorType color) const;
-    // What ends races: the goal, the advancing dead-zone wall, moving platforms that crush.
-    engine::Template goalArea, deadZone, movingPlatform;
+    // What ends races: the goal, the advancing dead-zone wall, moving platforms that crush (a
+    // built-in map sets their world points; a crusher wall placed in a user map shuttles 2 units
+    // either side of where it was put, along its own x axis).
+    engine::Template goalArea, deadZone, movingPlatform, crusherWall;
     engine::Template countdownBar;
     engine::Template managers;
     // The in-race screen's betting rows and the victory panel.

@@ -29,7 +29,7 @@ RaceScreenTemplates::RaceScreenTemplates(std::vector<Tovrik::Core::ColorPrefabPa
 
 namespace {
 
-// The coin balance at the top left: the pill is where flying coins land.
+// The coin balance at the top left: flying coins land on its coin icon.
 void BuildCoinDisplay(Transform* safeArea, MapUIController& screen) {
     Image* pill =
         CreateImage("CoinDisplay", safeArea, Art("Panel"), Color::White().WithAlpha(0.94f));
@@ -46,7 +46,7 @@ void BuildCoinDisplay(Transform* safeArea, MapUIController& screen) {
     Place(ad->rectTransform(), {0, 1}, {104, 104}, {396, -36});
 
     screen.playerCoinsText = coins;
-    screen.coinDisplayTargetRect = &pill->rectTransform();
+    screen.coinDisplayTargetRect = &coin->rectTransform();
     screen.coinAdsButton = ad;
 }
 

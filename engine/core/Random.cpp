@@ -36,8 +36,17 @@ Random& Random::Default() {
     return random;
 }
 
+namespace {
+std::uint64_t g_runSeed = 0;
+}
+
 void Random::Seed(std::uint64_t seed) {
+    g_runSeed = seed;
     Default() = Random(seed);
+}
+
+std::uint64_t Random::RunSeed() {
+    return g_runSeed;
 }
 
 std::uint64_t Random::Next() {

@@ -16,6 +16,8 @@ public:
     // The run's shared generator; it starts from an unpredictable seed until Seed is called.
     static Random& Default();
     static void Seed(std::uint64_t seed);
+    // The seed last given to Seed (0 before): streams of their own start from it.
+    static std::uint64_t RunSeed();
 
     std::uint64_t Next();
     // In [min, max); min when max <= min.

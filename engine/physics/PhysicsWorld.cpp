@@ -32,6 +32,7 @@ void PhysicsWorld::PhysicsStep(double dt) {
 
 void PhysicsWorld::SceneUnloaded() {
     matrix_.Reset();
+    simulation_->RestartIfEmpty();
     simulation_->Refilter();
 }
 

@@ -32,8 +32,10 @@ public:
     Vec2 gravity() const;
     void SetGravity(Vec2 gravity);
 
-    // Scene data: a scene load resets every pair to colliding. Pairs already touching are judged
-    // again at the next step; an object's own layer change counts for pairs that meet later.
+    // Scene data: a scene load resets every pair to colliding (and, when no persistent object
+    // keeps a body, the world itself, so a reloaded scene steps as it did the first time). Pairs
+    // already touching are judged again at the next step; an object's own layer change counts
+    // for pairs that meet later.
     const CollisionMatrix& collisionMatrix() const { return matrix_; }
     void SetLayerCollision(int layerA, int layerB, bool collide);
 

@@ -48,16 +48,19 @@ void Lifecycle::Refresh(GameObject& root) {
 }
 
 void Lifecycle::RunStartPass() {
-    if (startQueue_.empty()) return;
-    auto batch = std::move(startQueue_);
-    startQueue_.clear();
-    for (auto& ref : batch) {
-        Component* c = ref.Get();
-        if (!c) continue;
-        c->startQueued_ = false;
-        if (c->started_ || !c->live_ || c->markedForDestroy_) continue;
-        c->started_ = true;
-        c->Start();
+    // Components made by a start step start in the same pass, so none is left unstarted when
+    // the physics step reports its first contacts.
+    while (!startQueue_.empty()) {
+        auto batch = std::move(startQueue_);
+        startQueue_.clear();
+        for (auto& ref : batch) {
+            Component* c = ref.Get();
+            if (!c) continue;
+            c->startQueued_ = false;
+            if (c->started_ || !c->live_ || c->markedForDestroy_) continue;
+            c->started_ = true;
+            c->Start();
+        }
     }
 }
 

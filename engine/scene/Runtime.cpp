@@ -68,6 +68,8 @@ void Runtime::Frame(double realDelta) {
 void Runtime::FixedStep() {
     clock_.BeginFixedStep();
     RunPhase(*this, kFixedUpdatePhase, [](Component& c) { c.FixedUpdate(); });
+    // What the fixed updates made has started before the step can report its contacts.
+    lifecycle_.RunStartPass();
     for (auto& m : modules_) m->PhysicsStep(Clock::kFixedStep);
     clock_.EndFixedStep();
     lifecycle_.RunStartPass();

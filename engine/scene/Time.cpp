@@ -31,6 +31,11 @@ void Clock::EndFixedStep() {
     inFixedStep = false;
 }
 
+void Clock::RestartFixedStepPhase() {
+    fixedAccumulator = 0;
+    fixedTime = time;
+}
+
 namespace {
 Clock& clock() {
     return Runtime::Current().clock();
@@ -65,6 +70,10 @@ long long Time::frameCount() {
 }
 bool Time::inFixedStep() {
     return clock().inFixedStep;
+}
+void Time::RestartFixedStepPhase() {
+    Clock& c = clock();
+    if (!c.inFixedStep) c.RestartFixedStepPhase();
 }
 
 }  // namespace engine

@@ -22,6 +22,9 @@ struct Clock {
     int BeginFrame(double realDelta);
     void BeginFixedStep();
     void EndFixedStep();
+    // The fixed-step clock catches up with the frame clock and the next step falls one whole
+    // step from now, whatever the frames before left in the accumulator.
+    void RestartFixedStepPhase();
 };
 
 class Time {
@@ -38,6 +41,9 @@ public:
     static double realtimeSinceStartup();
     static long long frameCount();
     static bool inFixedStep();
+    // From now on fixed steps fall at the same moments relative to this call, whatever the frames
+    // before: a simulation started here replays alike on the simulated clock. Outside fixed steps.
+    static void RestartFixedStepPhase();
 };
 
 }  // namespace engine

@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "game/core/PlayerData.h"
 #include "game/race/SquareController.h"
@@ -124,7 +128,9 @@ BetResultData BettingManager::ProcessBetResults(SquareController* winner) {
         const int stake = it->second;
         const float multiplier = GetMultiplier(color);
         const float product = multiplier * static_cast<float>(stake);
-        const int payout = static_cast<int>(engine::RoundHalfToEven(product));
+        // Rounded wide and capped: a huge stake at a high multiplier never wraps.
+        const int payout = static_cast<int>(
+            std::min<long long>(engine::RoundHalfToEven(product), std::numeric_limits<int>::max()));
         if (playerData) playerData->AddCoins(payout);
         OnBetWon.Raise(winner, stake, payout);
         Log::Trace("[BettingManager] Bet won. Winner: {} (Color: {}). Bet: {}, Payout: {} (x{})",

@@ -15,6 +15,7 @@
 #include "game/core/BettingManager.h"
 #include "game/core/CountdownBarUI.h"
 #include "game/core/MapData.h"
+#include "game/core/RaceRandom.h"
 #include "game/core/RaceResultPanel.h"
 #include "game/race/SquareController.h"
 
@@ -70,6 +71,10 @@ void GameManager::StartRaceButtonPressed() {
 
     currentGameState = GameState::Racing;
     Screen::SetSleepTimeout(SleepTimeout::NeverSleep);
+    // A race is a function of its seed, map and stakes: neither what the screens drew before
+    // nor the frame at which the start came may change it.
+    RestartRaceRandom();
+    Time::RestartFixedStepPhase();
     OnActualRaceStart.Raise();
     LaunchSquares();
 }

@@ -3,6 +3,9 @@
 #include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/DateTime.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -59,7 +62,9 @@ bool PlayerData::SpendCoins(int amount) {
 
 void PlayerData::AddCoins(int amount) {
     if (amount <= 0) return;
-    _currentCoins += amount;
+    // A full balance stays full: it never wraps to a negative one.
+    _currentCoins = static_cast<int>(std::min<long long>(
+        static_cast<long long>(_currentCoins) + amount, std::numeric_limits<int>::max()));
     Save();
     OnCoinsChanged.Raise(_currentCoins);
 }

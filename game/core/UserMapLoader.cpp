@@ -56,6 +56,12 @@ void UserMapLoader::LoadTempUserMap() {
 
     try {
         const MapEditor::UserMapParseResult parsed = MapEditor::UserMapData::FromJson(json);
+        using MapEditor::UserMapTextKind;
+        if (parsed.kind == UserMapTextKind::NoRecord ||
+            parsed.kind == UserMapTextKind::NoObjectList) {
+            Log::Error("[UserMapLoader] Failed to parse user map data.");
+            return;
+        }
         if (!parsed.Ok()) {
             Log::Error("[UserMapLoader] Failed to load user map. Error: " + parsed.error);
             return;

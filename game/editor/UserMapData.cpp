@@ -101,9 +101,12 @@ UserMapParseResult UserMapData::FromJson(std::string_view text) {
     try {
         json = MapJson::parse(text);
     } catch (const MapJson::exception& e) {  // a syntax error, or a number beyond float range
-        return {.map = {}, .error = e.what()};
+        return {.map = {}, .error = e.what(), .kind = UserMapTextKind::NotJson};
     }
-    if (!json.is_object()) return {.map = {}, .error = "the map text is not a JSON object"};
+    if (!json.is_object())
+        return {.map = {},
+                .error = "the map text is not a JSON object",
+                .kind = UserMapTextKind::NoRecord};
 
     UserMapParseResult result;
     if (const MapJson* name = Member(json, "mapName"); name && name->is_string()) {
@@ -112,6 +115,8 @@ UserMapParseResult UserMapData::FromJson(std::string_view text) {
     if (const MapJson* list = Member(json, "objects"); list && list->is_array()) {
         result.map.objects.reserve(list->size());
         for (const MapJson& element : *list) result.map.objects.push_back(ReadObject(element));
+    } else {
+        result.kind = UserMapTextKind::NoObjectList;
     }
     return result;
 }

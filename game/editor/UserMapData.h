@@ -35,9 +35,18 @@ struct UserMapData {
     bool operator==(const UserMapData&) const = default;
 };
 
+// What a map text held, for a reader that tells a broken text from one that is no map.
+enum class UserMapTextKind {
+    NotJson,       // a syntax error or a number beyond float range
+    NoRecord,      // JSON whose top level is not an object: "null", "[]", "42"
+    NoObjectList,  // a record whose "objects" is missing or not a list; read as no objects
+    Map,
+};
+
 struct UserMapParseResult {
     UserMapData map;
     std::string error;  // empty on success, else ready for the caller's log line
+    UserMapTextKind kind = UserMapTextKind::Map;
 
     bool Ok() const { return error.empty(); }
 };

@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Random.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
+#include "game/core/RaceRandom.h"
 #include "game/race/MapObjectSupport.h"
 
 namespace Tovrik::Map {
@@ -31,7 +31,7 @@ void BreakableBox::Break() {
 
 void BreakableBox::ApplyForceToPieces(engine::GameObject& piecesParent) {
     if (brokenPiecesExplosionForce <= 0) return;
-    engine::Random& random = engine::Random::Default();
+    engine::Random& random = Core::RaceRandom();
     for (engine::Rigidbody2D* piece : piecesParent.GetComponentsInChildren<engine::Rigidbody2D>()) {
         const engine::Vec2 direction = random.NextInUnitDisc().Normalized();
         piece->AddForce(direction * brokenPiecesExplosionForce, engine::ForceMode2D::Impulse);

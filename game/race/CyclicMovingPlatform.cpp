@@ -42,6 +42,18 @@ void CyclicMovingPlatform::OnEnable() {
     if (race && race->CurrentGameState() == GameState::Racing) HandleRaceStart();
 }
 
+void CyclicMovingPlatform::Start() {
+    if (!pointsRelativeToPlacement || !rb) return;
+    const Vec2 placed = transform().position().xy();
+    const float turn = transform().rotation();
+    pointA = placed + pointA.Rotated(turn);
+    pointB = placed + pointB.Rotated(turn);
+    if (_canMove) {  // enabled while racing: the first target moved with the points
+        currentTarget = pointB;
+        ComputeDirection();
+    }
+}
+
 void CyclicMovingPlatform::OnDisable() {
     GameManager::OnActualRaceStart.Disconnect(this);
     _canMove = false;

@@ -20,6 +20,9 @@ public:
     float speed = 2;
     bool autoSetStartingPosition = true;
     float pauseAtEndpoints = 0.5f;  // 0 or less turns back at once
+    // The points are offsets from where the platform stands at its start step, turned with it:
+    // a platform placed by a map maker travels its path around its own place.
+    bool pointsRelativeToPlacement = false;
 
     // Zero while paused and before the movement started: a standing platform pushes nothing.
     engine::Vec2 GetMoveDirection() const override;
@@ -30,6 +33,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void Start() override;
     void OnDisable() override;
     void FixedUpdate() override;
     void Describe(nlohmann::json& out) const override;

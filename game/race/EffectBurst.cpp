@@ -1,9 +1,9 @@
 #include "game/race/EffectBurst.h"
 
-#include "engine/core/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "game/core/RaceRandom.h"
 
 namespace Tovrik::Environment {
 
@@ -20,8 +20,8 @@ void EffectBurst::Start() {
         renderer->color = color;
         renderer->sortingOrder = sortingOrder;
         spark->transform().SetLocalScale({size, size, 1});
-        Vec2 dir = engine::Random::Default().NextInUnitDisc();
-        const float flight = speed * lifetime * engine::Random::Default().NextFloat(0.5f, 1.0f);
+        Vec2 dir = Core::RaceRandom().NextInUnitDisc();
+        const float flight = speed * lifetime * Core::RaceRandom().NextFloat(0.5f, 1.0f);
         Tween::LocalMove(spark->transform(), Vec3(dir.Normalized() * flight, 0), lifetime)
             .SetEase(engine::Ease::OutCubic);
         Tween::Scale(spark->transform(), 0.0f, lifetime).SetEase(engine::Ease::InQuad);

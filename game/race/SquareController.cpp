@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
@@ -16,6 +15,7 @@
 #include "engine/scene/Time.h"
 #include "game/core/AudioManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/RaceRandom.h"
 #include "game/race/GunController.h"
 #include "game/race/KnifeController.h"
 #include "game/race/SquarePusher.h"
@@ -94,7 +94,7 @@ void SquareController::Initialize() {
 
 void SquareController::StartMoving() {
     moveState = MoveState::Move;
-    const float angle = 90.0f * static_cast<float>(engine::Random::Default().NextInt(0, 4)) + 45;
+    const float angle = 90.0f * static_cast<float>(Core::RaceRandom().NextInt(0, 4)) + 45;
     if (!rb) return;
     const float radians = angle * engine::kDeg2Rad;
     rb->SetVelocity(Vec2{std::cos(radians), std::sin(radians)} * targetSpeed);
@@ -182,16 +182,22 @@ void SquareController::Bounce(const engine::Collision2D& collision) {
         return;
     if (&other == &gameObject() || collision.pointCount == 0 || !rb) return;
 
+    // A corner begins two contacts in one step: the later one turns the direction that the
+    // earlier one set, so that both walls send the square back instead of undoing each other.
+    const double step = engine::Time::time();
+    const Vec2 from = step == lastBounceStepTime ? lastBounceDirection : lastVel;
     // Only the dominant axis of the normal counts, so either sign convention bounces the same.
     const Vec2 n = collision.points[0].normal;
-    const float sx = lastVel.x < 0 ? -1.0f : 1.0f;
-    const float sy = lastVel.y < 0 ? -1.0f : 1.0f;
+    const float sx = from.x < 0 ? -1.0f : 1.0f;
+    const float sy = from.y < 0 ? -1.0f : 1.0f;
     const Vec2 turned = std::abs(n.x) > std::abs(n.y) ? Vec2{-sx, sy} : Vec2{sx, -sy};
     const Vec2 direction =
-        turned.Rotated(engine::Random::Default().NextFloat(-jitterAngle, jitterAngle)).Normalized();
+        turned.Rotated(Core::RaceRandom().NextFloat(-jitterAngle, jitterAngle)).Normalized();
     const float speed =
         std::max(0.5f * targetSpeed, std::min(lastVel.Length() * restitution, 1.1f * targetSpeed));
     rb->SetVelocity(direction * speed);
+    lastBounceStepTime = step;
+    lastBounceDirection = direction;
 }
 
 void SquareController::CrushTest(const engine::Collision2D& collision) {
@@ -248,7 +254,7 @@ void SquareController::SpawnDeathEffects(const std::string& cause) {
 
 void SquareController::ApplyForceToSquarePieces(engine::GameObject& piecesParent) {
     if (squarePiecesExplosionForce <= 0) return;
-    engine::Random& random = engine::Random::Default();
+    engine::Random& random = Core::RaceRandom();
     for (engine::Rigidbody2D* piece : piecesParent.GetComponentsInChildren<engine::Rigidbody2D>()) {
         const Vec2 direction = random.NextInUnitDisc().Normalized();
         piece->AddForce(direction * squarePiecesExplosionForce, engine::ForceMode2D::Impulse);

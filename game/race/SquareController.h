@@ -121,6 +121,9 @@ private:
 
     engine::Ref<engine::Rigidbody2D> rb;
     engine::Vec2 lastVel;
+    // The physics step of the latest bounce and the direction it set.
+    double lastBounceStepTime = -1;
+    engine::Vec2 lastBounceDirection;
     float spawnTimer = 0;
     double lastCollisionSoundTime = -1;
     int nextNoteIndex = 0;

@@ -1,10 +1,10 @@
 // The square's speed boost and its replication into clones.
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "game/core/GameManager.h"
+#include "game/core/RaceRandom.h"
 #include "game/race/SquareController.h"
 
 namespace Tovrik::Entities {
@@ -65,7 +65,7 @@ bool SquareController::Replicate(int count, const engine::Template* prefab, floa
     if (moveState == MoveState::Dead || !prefab) return false;
     engine::Log::Trace("[{}] Replicating {} clone(s) from template {}", squareName, count,
                        prefab->name());
-    engine::Random& random = engine::Random::Default();
+    engine::Random& random = Core::RaceRandom();
     for (int i = 1; i <= count; ++i) {
         Vec2 d = random.NextInUnitDisc().Normalized();
         if (d.SqrLength() < 1e-10f) d = {0, 1};

@@ -223,8 +223,9 @@ engine::Routine VictoryPanelUI::AnimateCoinsToTarget(int totalAmountWon) {
     PlayerData* player = PlayerData::Instance();
     if (!player) co_return;
     const int initial = player->CurrentCoins() - totalAmountWon;
+    // Centres on the screen, not pivots: a rectangle anchored by a corner has its pivot there.
     const Vec2 start = betResultIconImage
-                           ? ToPanelLocal(betResultIconImage->transform().position().xy())
+                           ? ToPanelLocal(betResultIconImage->rectTransform().worldRect().center())
                            : PanelCentre();
     const float d = coinAnimationDuration;
     for (int i = 0; i < numberOfCoinsToAnimate && animatedCoinPrefab; ++i) {
@@ -239,7 +240,7 @@ engine::Routine VictoryPanelUI::AnimateCoinsToTarget(int totalAmountWon) {
             graphic->raycastTarget = false;
         rect->SetLocalPosition(start + Rng().NextInUnitDisc() * 20);
         rect->SetLocalScale(Uniform(U(0.8f, 1.2f)));
-        Vec2 landing = mainCoinDisplayTargetRect ? mainCoinDisplayTargetRect->position().xy()
+        Vec2 landing = mainCoinDisplayTargetRect ? mainCoinDisplayTargetRect->worldRect().center()
                                                  : rect->position().xy();
         landing +=
             Vec2{U(-coinTargetSpread, coinTargetSpread), U(-coinTargetSpread, coinTargetSpread)};

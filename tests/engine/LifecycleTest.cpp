@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -98,6 +100,31 @@ TEST_F(LifecycleTest, FixedStepsFollowScaledTimeAndStopAtTimeScaleZero) {
     Time::SetTimeScale(2);
     for (int i = 0; i < 30; ++i) rt.Frame(kFrame);
     EXPECT_EQ(Count("F:FixedUpdate"), 100);
+}
+
+TEST(FixedStepPhase, ARestartGivesTheSameStepsAfterItWhateverTheFramesBefore) {
+    // Which of the next frames hold a fixed step, after 0 to 5 frames before the restart.
+    std::vector<std::vector<int>> patterns;
+    for (int before = 0; before < 6; ++before) {
+        Runtime rt;
+        GameObject::Create("F")->AddComponent<Recorder>();
+        for (int i = 0; i < before; ++i) rt.Frame(1.0 / 60.0);
+        Time::RestartFixedStepPhase();
+        const double restartedAt = Time::time();
+        g_events.clear();
+        std::vector<int> steps;
+        for (int i = 0; i < 12; ++i) {
+            const auto seen = g_events.size();
+            rt.Frame(1.0 / 60.0);
+            steps.push_back(
+                static_cast<int>(std::count(g_events.begin() + static_cast<long>(seen),
+                                            g_events.end(), std::string("F:FixedUpdate"))));
+        }
+        patterns.push_back(steps);
+        EXPECT_NEAR(Time::time() - restartedAt, 0.2, 1e-9);
+    }
+    for (const auto& steps : patterns) EXPECT_EQ(steps, patterns.front());
+    EXPECT_EQ(std::accumulate(patterns.front().begin(), patterns.front().end(), 0), 10);
 }
 
 TEST_F(LifecycleTest, DeactivationDisablesTheSubtreeAndReactivationEnablesWithoutNewCreation) {

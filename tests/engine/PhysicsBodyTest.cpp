@@ -247,10 +247,8 @@ TEST_F(PhysicsBodyTest, DescribeReportsTypeVelocityAndColliderState) {
     EXPECT_EQ(ball["enabled"], false);
 }
 
-// Positions and angles of a bouncing crowd after 1000 steps, as bits.
-std::uint64_t RunCrowd(unsigned seed) {
-    Runtime rt;
-    rt.AddModule(std::make_unique<PhysicsWorld>());
+// A crowd of bouncing boxes inside four walls, the same for a seed.
+std::vector<Transform*> BuildCrowd(unsigned seed) {
     std::mt19937 random(seed);
     std::uniform_real_distribution<float> place(-8, 8), speed(-6, 6);
     for (auto [x, y, w, h] :
@@ -268,6 +266,11 @@ std::uint64_t RunCrowd(unsigned seed) {
         go->AddComponent<Rigidbody2D>()->SetVelocity({speed(random), speed(random)});
         crowd.push_back(&go->transform());
     }
+    return crowd;
+}
+
+// Positions and angles of the crowd after 1000 steps, as bits.
+std::uint64_t HashAfterSteps(Runtime& rt, const std::vector<Transform*>& crowd) {
     for (int i = 0; i < 1000; ++i) rt.Frame(Clock::kFixedStep);
     std::uint64_t hash = 1469598103934665603ull;
     auto mix = [&](float v) { hash = (hash ^ std::bit_cast<std::uint32_t>(v)) * 1099511628211ull; };
@@ -279,10 +282,28 @@ std::uint64_t RunCrowd(unsigned seed) {
     return hash;
 }
 
+std::uint64_t RunCrowd(unsigned seed) {
+    Runtime rt;
+    rt.AddModule(std::make_unique<PhysicsWorld>());
+    const auto crowd = BuildCrowd(seed);
+    return HashAfterSteps(rt, crowd);
+}
+
 TEST(PhysicsDeterminismTest, TheSameInputsGiveTheSamePositionsAfterAThousandSteps) {
     const std::uint64_t first = RunCrowd(7);
     EXPECT_EQ(RunCrowd(7), first);
     EXPECT_NE(RunCrowd(8), first);
+}
+
+TEST(PhysicsDeterminismTest, AReloadedSceneStepsAsItDidTheFirstTime) {
+    Runtime rt;
+    rt.AddModule(std::make_unique<PhysicsWorld>());
+    std::vector<Transform*> crowd;
+    rt.scenes().Register("Crowd", [&crowd] { crowd = BuildCrowd(7); });
+    ASSERT_TRUE(rt.scenes().LoadSceneNow("Crowd"));
+    const std::uint64_t first = HashAfterSteps(rt, crowd);
+    ASSERT_TRUE(rt.scenes().LoadSceneNow("Crowd"));
+    EXPECT_EQ(HashAfterSteps(rt, crowd), first);
 }
 
 }  // namespace

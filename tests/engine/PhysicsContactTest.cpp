@@ -292,6 +292,34 @@ INSTANTIATE_TEST_SUITE_P(
             kHeardOnlyTheBegin, true}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// Runs an action in its start step, as a map loader builds its map there.
+class BuildOnStart : public Component {
+    ENGINE_COMPONENT(BuildOnStart)
+public:
+    std::function<void()> build;
+    void Start() override { build(); }
+};
+
+TEST(PhysicsStartTest, ABodyBuiltInAStartStepHearsTheTriggerItStandsInWhateverFramesCameBefore) {
+    for (int before = 0; before < 6; ++before) {
+        Runtime rt;
+        rt.AddModule(std::make_unique<PhysicsWorld>());
+        for (int i = 0; i < before; ++i) rt.Frame(1.0 / 60.0);
+        std::shared_ptr<ContactLog::Events> heard;
+        GameObject::Create("Loader")->AddComponent<BuildOnStart>()->build = [&heard] {
+            GameObject::Create("Pad")->AddComponent<BoxCollider2D>()->SetTrigger(true);
+            auto* square = GameObject::Create("Square");
+            square->AddComponent<BoxCollider2D>();
+            square->AddComponent<Rigidbody2D>()->SetGravityScale(0);
+            heard = square->AddComponent<ContactLog>()->heard;
+        };
+        for (int i = 0; i < 6; ++i) rt.Frame(1.0 / 60.0);
+        ASSERT_TRUE(heard);
+        EXPECT_EQ(std::count(heard->begin(), heard->end(), "TriggerEnter:Pad"), 1)
+            << before << " frames before";
+    }
+}
+
 TEST_F(PhysicsContactTest, AReceiverDeactivatedEarlierInTheDispatchIsSkipped) {
     // The carrier's box is Box2D's first fixture against the victim's circle, so the carrier is
     // told first and deactivates the victim before its turn.

@@ -25,6 +25,7 @@ TEST(Random, SameSeedReplaysTheSameSequence) {
     EXPECT_NE(first, Draws(c, 100));
 
     Random::Seed(7);
+    EXPECT_EQ(Random::RunSeed(), 7u);
     const auto shared = Draws(Random::Default(), 10);
     Random::Seed(7);
     EXPECT_EQ(Draws(Random::Default(), 10), shared);

@@ -1,5 +1,7 @@
 #include "game/core/BettingManager.h"
 
+#include <limits>
+
 #include "game/race/SquareController.h"
 #include "tests/game/GameFixture.h"
 
@@ -141,6 +143,22 @@ TEST_F(BettingManagerTest, SettlementPaysRefundsAndLosesWithTheirTexts) {
         EXPECT_EQ(player().CurrentCoins() - before, c.balanceChange) << c.text;
         EXPECT_EQ(book().GetTotalBetAmount(), 0);  // the book is emptied
     }
+}
+
+TEST_F(BettingManagerTest, AWinOrRefundOnAFullBalanceLeavesItFullAndAHugePayoutIsCapped) {
+    constexpr int kFull = std::numeric_limits<int>::max();
+    for (SquareController* winner : {red, static_cast<SquareController*>(nullptr)}) {
+        player().SetCoins(kFull);
+        ASSERT_TRUE(book().PlaceBet(red, 100));
+        book().ProcessBetResults(winner);
+        EXPECT_EQ(player().CurrentCoins(), kFull);
+    }
+    book().maxBetAmount = book().maxTotalBetAmount = 2'000'000'000;
+    player().SetCoins(2'000'000'000);
+    ASSERT_TRUE(book().PlaceBet(red, 2'000'000'000));
+    const auto result = book().ProcessBetResults(red);  // x2
+    EXPECT_EQ(result.AmountChanged, kFull);
+    EXPECT_EQ(player().CurrentCoins(), kFull);
 }
 
 }  // namespace

@@ -99,6 +99,28 @@ TEST_F(GameManagerTest, StartFindsInitialisesAnnouncesAndLaunchesTheActiveSquare
     EXPECT_EQ(race.ActiveSquares().size(), 2u);
 }
 
+TEST_F(GameManagerTest, ARaceLaunchesAlikeWhateverTheRunDrewBeforeIt) {
+    GameManager& race = Race();
+    std::vector<SquareController*> squares;
+    for (int i = 0; i < 6; ++i) squares.push_back(Square("S" + std::to_string(i), {3.0f * i, 0}));
+    const auto launch = [&] {
+        race.StartRaceButtonPressed();
+        std::vector<Vec2> velocities;
+        for (SquareController* s : squares) velocities.push_back(s->body()->velocity());
+        race.ResetGameStateForNewRace();
+        return velocities;
+    };
+    const auto first = launch();
+    // The screens and the race before both drew from their generators in between.
+    for (int i = 0; i < 5; ++i) engine::Random::Default().Next();
+    for (int i = 0; i < 3; ++i) Tovrik::Core::RaceRandom().Next();
+    const auto second = launch();
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        EXPECT_FLOAT_EQ(second[i].x, first[i].x) << i;
+        EXPECT_FLOAT_EQ(second[i].y, first[i].y) << i;
+    }
+}
+
 TEST_F(GameManagerTest, CallsInTheWrongStateAreRefusedWithTheirWarnings) {
     GameManager& race = Race();
     SquareController* red = Square("Red", {0, 0});

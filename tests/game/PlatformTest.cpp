@@ -2,7 +2,9 @@
 
 #include <functional>
 
+#include "content/editor/Catalogue.h"
 #include "game/core/GameManager.h"
+#include "game/editor/PrefabType.h"
 #include "tests/game/MapObjectFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -185,6 +187,28 @@ TEST_F(PlatformTest, WithoutABodyItLogsAnErrorAndDoesNothing) {
     EXPECT_EQ(capture.Of(engine::LogType::Error),
               (std::vector<std::string>{
                   "[CyclicMovingPlatform] Bare has no Rigidbody2D and cannot move."}));
+}
+
+TEST_F(PlatformTest, APlacedCrusherWallStandsWhereItWasPutAndShuttlesAroundThatPlace) {
+    const auto* row = content::Catalogue().GetEntry(Tovrik::MapEditor::PrefabType::CrusherWall);
+    ASSERT_NE(row, nullptr);
+    // Created, then posed, as the map loader does it: here at (3, 4), a quarter-turn.
+    GameObject* go = engine::Instantiate(*row->prefab);
+    go->transform().SetPositionAndRotation({3, 4, 0}, 90);
+    auto* platform = go->GetComponent<CyclicMovingPlatform>();
+    ASSERT_NE(platform, nullptr);
+    const auto near = [](Vec2 a, Vec2 b) { return Vec2::Distance(a, b) < 1e-3f; };
+    Step(20);
+    EXPECT_TRUE(near(PositionOf(platform), {3, 4}));
+
+    GameManager::OnActualRaceStart.Raise();
+    EXPECT_TRUE(near(platform->GetMoveDirection(), {0, 1}));
+    StepsUntilPaused(platform);
+    EXPECT_TRUE(near(PositionOf(platform), {3, 6}));
+    Step();
+    while (platform->IsPaused()) Step();
+    StepsUntilPaused(platform);
+    EXPECT_TRUE(near(PositionOf(platform), {3, 2}));
 }
 
 }  // namespace

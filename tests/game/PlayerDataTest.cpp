@@ -1,5 +1,7 @@
 #include "game/core/PlayerData.h"
 
+#include <limits>
+
 #include "engine/core/DateTime.h"
 #include "engine/prefs/Prefs.h"
 #include "tests/game/GameFixture.h"
@@ -51,6 +53,12 @@ TEST_F(PlayerDataTest, SpendAndAddEdgesSaveAndRaiseOnlyOnRealChanges) {
     EXPECT_EQ(player().CurrentCoins(), 0);
     player().AddCoins(250);
     EXPECT_EQ(coinEvents, (std::vector<int>{0, 0, 250}));
+
+    // A full balance stays full, in memory and in the store.
+    player().SetCoins(std::numeric_limits<int>::max() - 5);
+    player().AddCoins(100);
+    EXPECT_EQ(player().CurrentCoins(), std::numeric_limits<int>::max());
+    EXPECT_EQ(Prefs::GetInt(PlayerData::PLAYER_COINS_KEY), std::numeric_limits<int>::max());
 }
 
 TEST_F(PlayerDataTest, ProfileIsReadBackFromTheStoreWithEmptyMapNamesKept) {

@@ -30,6 +30,7 @@
 #include "game/core/BettingManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerData.h"
+#include "game/core/RaceRandom.h"
 #include "game/race/SquareController.h"
 
 namespace race_test {
@@ -53,6 +54,7 @@ protected:
 
     RaceFixture() {
         engine::Random::Seed(7);
+        Tovrik::Core::RestartRaceRandom();
         engine::Layers::Add("Wall");
         engine::Layers::Add("Obstacle");
         logSubscription = engine::Log::MessageReceived().Connect(

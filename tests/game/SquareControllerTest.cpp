@@ -94,6 +94,41 @@ TEST_F(SquareControllerTest, BounceTurnsTheDominantAxisBackAndClampsTheSpeed) {
     }
 }
 
+TEST_F(SquareControllerTest, TwoContactsOfOneStepTurnBothAxesBack) {
+    const float d = std::sqrt(0.5f);
+    SquareController* square = MovingAt({8 * d, 8 * d});
+    GameObject* side = Block("Side", {5, 0}, {1, 10}, "Wall");
+    GameObject* ceiling = Block("Ceiling", {0, 5}, {10, 1}, "Wall");
+    square->OnCollisionEnter2D(Contact(*side, {1, 0}));
+    square->OnCollisionEnter2D(Contact(*ceiling, {0, 1}));
+    EXPECT_NEAR(Degrees(square->body()->velocity()), 225, 1.0f + 1e-3f);
+    EXPECT_NEAR(square->body()->velocity().Length(), 8, 1e-3);
+
+    // In a later step a contact starts again from the last real velocity.
+    Step();
+    square->body()->SetVelocity({8 * d, 8 * d});
+    square->Update();
+    square->OnCollisionEnter2D(Contact(*ceiling, {0, 1}));
+    EXPECT_NEAR(Degrees(square->body()->velocity()), 315, 1.0f + 1e-3f);
+}
+
+TEST_F(SquareControllerTest, ASquareDrivenIntoACornerLeavesOnTheOppositeDiagonal) {
+    Block("Right", {3, 0}, {1, 10}, "Wall");
+    Block("Top", {0, 3}, {10, 1}, "Wall");
+    SquareController* square = Square("Red", {0, 0});
+    Step();
+    square->StartMoving();
+    const float d = std::sqrt(0.5f);
+    square->body()->SetVelocity({8 * d, 8 * d});
+    square->Update();
+    Seconds(0.6);
+    const Vec2 v = square->body()->velocity();
+    EXPECT_NEAR(Degrees(v), 225, 1.5f);
+    EXPECT_NEAR(v.Length(), 8, 0.1f);
+    EXPECT_LT(square->transform().position().x, 1.5f);
+    EXPECT_LT(square->transform().position().y, 1.5f);
+}
+
 TEST_F(SquareControllerTest, OnlyWallsObstaclesAndSquaresBounceAndNeverWhenNotMoving) {
     for (const char* tag : {"Goal", "DeadZone", "Untagged"}) {
         SquareController* square = MovingAt({4, 4});

@@ -110,6 +110,22 @@ TEST(UserMapData, TextThatIsNotAMapObjectFails) {
     }
 }
 
+TEST(UserMapData, SaysWhetherTheTextWasBrokenHeldNoRecordOrNoObjectList) {
+    using Kind = Tovrik::MapEditor::UserMapTextKind;
+    const std::pair<const char*, Kind> cases[] = {
+        {"{\"mapName\": ", Kind::NotJson},
+        {"null", Kind::NoRecord},
+        {"[]", Kind::NoRecord},
+        {"42", Kind::NoRecord},
+        {"{}", Kind::NoObjectList},
+        {R"({"objects": null})", Kind::NoObjectList},
+        {R"({"objects": {"id": 9}})", Kind::NoObjectList},
+        {R"({"objects": []})", Kind::Map},
+    };
+    for (const auto& [text, kind] : cases)
+        EXPECT_EQ(UserMapData::FromJson(text).kind, kind) << text;
+}
+
 TEST(UserMapData, ReadsLenientlyKeepingDefaultsForWhatItCannotUse) {
     struct Case {
         const char* text;

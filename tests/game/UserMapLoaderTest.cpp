@@ -189,6 +189,25 @@ TEST_F(UserMapLoaderTest, AHandOffThatDoesNotParseIsKeptAndTheSceneKeepsItsMap) 
             "literal; last read: '{no'; expected string literal"}));
 }
 
+TEST_F(UserMapLoaderTest, TextThatHoldsNoMapIsReportedAndChangesNeitherTheSceneNorTheKeys) {
+    tests::LogCapture capture;
+    for (const char* text : {"null", "[]", "42", R"({"mapName": "No list"})",
+                             R"({"mapName": "Null list", "objects": null})"}) {
+        Prefs::SetString(kTemp, text);
+        Prefs::SetString(kReplay, "older");
+        lines.clear();
+        EXPECT_EQ(ChildNames(*StartScene()), std::vector<std::string>{"Default"}) << text;
+        EXPECT_EQ(Prefs::GetString(kTemp), text);
+        EXPECT_EQ(Prefs::GetString(kReplay), "older") << text;
+        ASSERT_FALSE(lines.empty()) << text;
+        EXPECT_EQ(lines.back(),
+                  std::pair(LogType::Error,
+                            std::string("[UserMapLoader] Failed to parse user map data.")))
+            << text;
+        ClearScene();
+    }
+}
+
 TEST_F(UserMapLoaderTest, AMapWithNoObjectsEmptiesTheContainerAndIsStillCopied) {
     const std::string text = MapText({});
     Prefs::SetString(kTemp, text);

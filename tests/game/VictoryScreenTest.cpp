@@ -173,15 +173,19 @@ TEST_F(VictoryScreenTest, WonCoinsFlyToTheCoinDisplayAndTheLabelCountsUp) {
     LoadRace({{"Bob", SquareColorType::Pink}}, 1500);  // already credited with the 500 won
     sounds().Clear();
     VictoryPanelUI& panel = ShowResult("Bob", BetResultData::BetWon(500));
-    const Vec2 target = screen().coinDisplayTargetRect->position().xy();
-    std::map<std::pair<std::uint32_t, std::uint32_t>, Vec2> lastSeen;  // by object id
+    // Centres on the screen: from the result icon to the coin display's icon.
+    const Vec2 takeOff = CentreOf(Find("BetResultIconImage"));
+    const Vec2 target = CentreOf(Find("CoinDisplay/CoinIcon"));
+    std::map<std::pair<std::uint32_t, std::uint32_t>, Vec2> firstSeen, lastSeen;  // by object id
     std::vector<std::string> labels;
     std::size_t most = 0;
     for (int frame = 0; frame < 120; ++frame) {
         for (const auto& coin : panel.ActiveAnimatedCoins())
-            if (coin)
-                lastSeen[{coin->Id().index, coin->Id().generation}] =
-                    coin->transform().position().xy();
+            if (coin) {
+                const std::pair id{coin->Id().index, coin->Id().generation};
+                lastSeen[id] = CentreOf(*coin);
+                firstSeen.try_emplace(id, lastSeen[id]);
+            }
         most = std::max(most, panel.ActiveAnimatedCoins().size());
         const std::string label = TextOf("CoinDisplay/PlayerCoinsText");
         if (labels.empty() || labels.back() != label) labels.push_back(label);
@@ -190,6 +194,9 @@ TEST_F(VictoryScreenTest, WonCoinsFlyToTheCoinDisplayAndTheLabelCountsUp) {
     EXPECT_EQ(lastSeen.size(), 10u);
     EXPECT_GE(most, 9u);  // they overlap in flight
     for (const auto& [id, at] : lastSeen) EXPECT_LE(Vec2::Distance(at, target), 30 * 1.42f);
+    const float canvasScale = engine::Screen::height() / 1920.0f;
+    for (const auto& [id, at] : firstSeen)
+        EXPECT_LE(Vec2::Distance(at, takeOff), 20 * canvasScale + 1);
     int landings = 0;
     for (const auto& clip : PlayedClips()) landings += clip == "coin";
     EXPECT_EQ(landings, 10);

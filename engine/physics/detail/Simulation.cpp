@@ -6,10 +6,21 @@
 
 namespace engine::detail {
 
-Simulation::Simulation(const CollisionMatrix& matrix) : filter_(matrix), world_({0, -9.81f}) {
-    world_.SetContactFilter(&filter_);
-    world_.SetContactListener(&recorder_);
-    world_.SetAllowSleeping(true);
+Simulation::Simulation(const CollisionMatrix& matrix) : filter_(matrix) {
+    MakeWorld({0, -9.81f});
+}
+
+void Simulation::MakeWorld(b2Vec2 gravity) {
+    world_ = std::make_unique<b2World>(gravity);
+    world_->SetContactFilter(&filter_);
+    world_->SetContactListener(&recorder_);
+    world_->SetAllowSleeping(true);
+}
+
+void Simulation::RestartIfEmpty() {
+    if (world_->GetBodyCount() > 0 || world_->IsLocked()) return;
+    moves_.clear();
+    MakeWorld(world_->GetGravity());
 }
 
 Simulation::~Simulation() = default;
@@ -17,10 +28,10 @@ Simulation::~Simulation() = default;
 void Simulation::Step(float dt) {
     recorder_.BeginStep();
     StartMoves(dt);
-    world_.Step(dt, kVelocityIterations, kPositionIterations);
+    world_->Step(dt, kVelocityIterations, kPositionIterations);
     EndMoves();
     WriteBack();
-    recorder_.RecordStays(world_);
+    recorder_.RecordStays(*world_);
     DeliverPending();
 }
 
@@ -53,7 +64,7 @@ void Simulation::EndMoves() {
 
 void Simulation::WriteBack() {
     writingBack_ = true;
-    for (b2Body* body = world_.GetBodyList(); body; body = body->GetNext()) {
+    for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
         if (body->GetType() == b2_staticBody || !body->IsAwake() || !body->IsEnabled()) continue;
         if (Rigidbody2D* rb = RigidbodyOf(body)) rb->WriteBack();
     }
@@ -88,11 +99,11 @@ void Simulation::Teleported(b2Body& body) {
         }
     } waker;
     for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
-        world_.QueryAABB(&waker, f->GetAABB(0));
+        world_->QueryAABB(&waker, f->GetAABB(0));
 }
 
 void Simulation::Refilter() {
-    for (b2Body* body = world_.GetBodyList(); body; body = body->GetNext())
+    for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext())
         for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
 }
 

@@ -3,6 +3,7 @@
 // contacts.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/physics/detail/Box2DBridge.h"
@@ -22,7 +23,10 @@ public:
     Simulation(const Simulation&) = delete;
     Simulation& operator=(const Simulation&) = delete;
 
-    b2World& world() { return world_; }
+    b2World& world() { return *world_; }
+    // A world without bodies starts afresh: Box2D orders its pairs by the history of its trees,
+    // so a scene built again in a fresh world steps exactly as it did the first time.
+    void RestartIfEmpty();
     void Step(float dt);
 
     // While results are written back to transforms, components ignore the transform changes
@@ -51,11 +55,12 @@ private:
     void StartMoves(float dt);
     void EndMoves();
     void WriteBack();
+    void MakeWorld(b2Vec2 gravity);
 
     LayerFilter filter_;
     ContactRecorder recorder_;
     ContactDispatcher dispatcher_;
-    b2World world_;
+    std::unique_ptr<b2World> world_;
     std::vector<Move> moves_;
     bool writingBack_ = false;
     bool dispatching_ = false;
