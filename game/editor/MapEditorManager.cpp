@@ -214,10 +214,6 @@ void MapEditorManager::SetFeedback(const std::string& text) {
     if (engine::Text* feedback = saveFeedbackText.Get()) feedback->text = text;
 }
 
-UserMapStorage MapEditorManager::Storage() const {
-    return dataFolder.empty() ? UserMapStorage() : UserMapStorage(dataFolder);
-}
-
 void MapEditorManager::ShowSaveMapPopup() {
     Log::Trace("[MapEditorManager] ShowSaveMapPopup called.");
     if (ObjectPlacementController* placement = placementController.Get()) {
@@ -318,7 +314,7 @@ void MapEditorManager::SaveMapToFile(const std::string& mapName) {
         SetFeedback("Error: This name would replace the saved map '" + other + "'.");
         return;
     }
-    const UserMapStorage storage = Storage();
+    const UserMapStorage storage;
     const std::string path = storage.MapFilePath(mapName);
     const UserMapData map = CaptureMap(mapName);
     // The write creates the folder too: either failure is reported the same way.

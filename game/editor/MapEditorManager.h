@@ -62,8 +62,6 @@ public:
     engine::Ref<engine::Button> backToMainMenuButton;
     std::string mainMenuSceneName = "MainMenu";
     engine::Ref<engine::Button> clearMapButton;
-    // Where "UserMaps" lives; the application's data folder when empty.
-    std::string dataFolder;
 
     const PrefabCatalogSO* Catalog() const { return catalog; }
     PaletteManager* GetPaletteManager() const;
@@ -112,7 +110,6 @@ private:
     void SetFeedback(const std::string& text);
     // Another listed map whose name shares this name's file, or empty.
     std::string ListedNameSharingFile(const std::string& mapName) const;
-    UserMapStorage Storage() const;
     std::vector<engine::GameObject*> PlacedObjects() const;
 
     inline static engine::Ref<MapEditorManager> instance_;

@@ -64,7 +64,7 @@ void MapEditorManager::PlayMapFromFile(const std::string& mapName) {
         Log::Error("[MapEditorManager] MapObjectsContainer is null. Cannot load map.");
         return;
     }
-    const UserMapStorage storage = Storage();
+    const UserMapStorage storage;
     const std::string path = storage.MapFilePath(mapName);
     if (!storage.MapFileExists(mapName)) {
         Log::Error("[MapEditorManager] Map file not found: " + path);
@@ -90,7 +90,7 @@ void MapEditorManager::PlayMapFromFile(const std::string& mapName) {
 }
 
 void MapEditorManager::DeleteMapFile(const std::string& mapName) {
-    const UserMapStorage storage = Storage();
+    const UserMapStorage storage;
     const std::string path = storage.MapFilePath(mapName);
     try {
         // Another listed name may share the file; its map stays until that name goes too.

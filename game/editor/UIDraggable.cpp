@@ -10,9 +10,11 @@ void UIDraggable::Awake() {
     rt = dynamic_cast<engine::RectTransform*>(&transform());
 }
 
+// Grabbed where the pointer went down, not where the drag threshold was crossed, so that the
+// point under the finger stays under it.
 void UIDraggable::OnBeginDrag(const engine::PointerEventData& e) {
     if (engine::RectTransform* rect = rt.Get())
-        rect->ScreenPointToLocalPoint(e.position, e.pressCamera.Get(), offset);
+        rect->ScreenPointToLocalPoint(e.pressPosition, e.pressCamera.Get(), offset);
 }
 
 void UIDraggable::OnDrag(const engine::PointerEventData& e) {
