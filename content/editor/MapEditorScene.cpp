@@ -1,14 +1,10 @@
 #include "content/editor/MapEditorScene.h"
 
-#include "content/art/GameArt.h"
-#include "content/art/Palette.h"
 #include "content/editor/Catalogue.h"
 #include "content/editor/EditorPanels.h"
 #include "content/maps/UserMapGameplay.h"
 #include "content/race/RaceScene.h"
 #include "content/race/RaceTemplates.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiFactory.h"
 #include "game/editor/EdgeWallController.h"
@@ -22,21 +18,9 @@ using Tovrik::MapEditor::MapEditorManager;
 
 namespace {
 
-// The same view as the race scenes, so that a map is played where it was placed.
 void BuildWorld() {
-    GameObject* camera = GameObject::Create("Main Camera");
-    camera->SetTag("MainCamera");
-    camera->transform().SetPosition({0, 0, -10});
-    auto* c = camera->AddComponent<engine::Camera>();
-    c->orthographicSize = kViewHalfHeight;
-    c->backgroundColor = palette::kSky;
-
-    GameObject* backdrop = GameObject::Create("Backdrop");
-    auto* renderer = backdrop->AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = GameArt::Get().Sprite("Race/Background");
-    renderer->sortingOrder = -10;
-    backdrop->transform().SetLocalScale({7, 11, 1});
-
+    BuildRaceCamera();
+    BuildBackdrop();
     auto* frame = GameObject::Create("FrameWalls")
                       ->AddComponent<Tovrik::MapEditor::EdgeWallController>();
     frame->wallVerticalPrefab = &RaceTemplates::Get().wall;
