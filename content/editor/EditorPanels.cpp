@@ -322,6 +322,8 @@ void BuildLogOverlay(Transform& topBar) {
     RectTransform& lines = text->rectTransform();
     lines.SetAnchors({0, 0}, {1, 0});
     lines.SetPivot({0.5f, 0});
+    lines.SetSizeDelta({0, 0});  // as wide as the viewport: long lines wrap
+    text->wrap = true;
     lines.gameObject().AddComponent<ContentSizeFitter>();
     auto* scroll = panel->gameObject().AddComponent<ScrollRect>();
     scroll->content = &lines;

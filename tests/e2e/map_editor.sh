@@ -32,4 +32,3 @@ done
 
 run delete.script
 [ ! -e "$map" ] || fail "$map is still there after the delete"
-echo "map saved, played and deleted"
