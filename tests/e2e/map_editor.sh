@@ -11,7 +11,7 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 run() {
   "$bin" --headless --seed 7 --data-dir "$data" --script "$here/map_editor/$1" --log "$data/$1.log" \
-    2>/dev/null || { grep '^E \[Driver\]' "$data/$1.log"; exit 1; }
+    2>/dev/null || { grep '^E ' "$data/$1.log"; exit 1; }
 }
 fail() { echo "$1"; exit 1; }
 

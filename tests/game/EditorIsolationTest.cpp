@@ -59,6 +59,7 @@ TEST_F(EditorIsolationTest, TheLogOverlayKeepsTheEditorsLinesAndErrorsUpToItsLim
     engine::Log::Error("[GameManager] a race error");
     engine::Log::Info("[MapEditorManager] map <b>Bold</b>");
     for (int i = 0; i < 49; ++i) engine::Log::Trace("[ObjectPlacementController] line {}", i);
+    ExpectError("[GameManager] a race error");
     ASSERT_EQ(logger->Lines().size(), 50u);
     // The race error was the oldest and went first; the race warning was never kept.
     EXPECT_NE(logger->Lines().front().find("map <\u200Bb>Bold<\u200B/b>"), std::string::npos);
@@ -71,6 +72,7 @@ TEST_F(EditorIsolationTest, TheLogOverlayKeepsTheEditorsLinesAndErrorsUpToItsLim
     EXPECT_FALSE(logger->IsVisible());
     EXPECT_EQ(text->text, "");
     engine::Log::Error("Something broke");
+    ExpectError("Something broke");
     EXPECT_NE(logger->Lines().back().find("<color=red>Something broke</color>"),
               std::string::npos);
     logger->ToggleDebugPanel();

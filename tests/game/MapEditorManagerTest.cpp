@@ -20,6 +20,9 @@ using Tovrik::MapEditor::MapLoadItemUI;
 using Tovrik::MapEditor::UserMapStorage;
 namespace fs = std::filesystem;
 
+// The race screens have no pause menu yet, and say so.
+constexpr const char* kNoPauseMenu = "PauseMenuPanel (Script PausePanel) chưa được gán";
+
 std::string ReadText(const std::string& path) {
     std::ifstream in(path);
     std::stringstream text;
@@ -78,7 +81,7 @@ TEST_F(MapEditorManagerTest, SaveTakesTheNameAsTypedAndAnyMap) {
         EXPECT_EQ(Names() != before, c.saved) << c.name;
     }
     EXPECT_EQ(Names(), "  Spaced  |a/b");
-    EXPECT_TRUE(log.Has(LogType::Error, "Tên map không được để trống."));
+    ExpectError("Tên map không được để trống.");
     // Nothing placed: a map with no objects.
     const std::string text = ReadText(MapFile("  Spaced  "));
     EXPECT_NE(text.find("\"mapName\": \"  Spaced  \""), std::string::npos) << text;
@@ -94,7 +97,7 @@ TEST_F(MapEditorManagerTest, AFolderThatCannotBeMadeIsReportedAsAFailedWrite) {
     EXPECT_EQ(Feedback(), "Error: Could not save map. See console.");
     EXPECT_TRUE(PopupShown());
     EXPECT_EQ(Names(), "");
-    EXPECT_TRUE(log.Has(LogType::Error, "Failed to save map 'Blocked' to "));
+    ExpectError("Failed to save map 'Blocked' to ");
 }
 
 TEST_F(MapEditorManagerTest, PlayTestNeedsASquareAndHandsTheMapOver) {
@@ -111,6 +114,7 @@ TEST_F(MapEditorManagerTest, PlayTestNeedsASquareAndHandsTheMapOver) {
     Frames(2);
     EXPECT_EQ(rt.scenes().activeName(), "UserMapGameplay");
     EXPECT_TRUE(log.Has(LogType::Trace, "[UserMapLoader] Successfully loaded user map with 2 objects."));
+    ExpectError(kNoPauseMenu);
     EXPECT_EQ(Names(), "");
 }
 
@@ -140,7 +144,7 @@ TEST_F(MapEditorManagerTest, BackToTheMenuDropsTheHandOffAndKeepsTheReplayCopy) 
     EXPECT_EQ(Prefs::GetString(Tovrik::Core::UserMapLoader::PERSISTENT_USER_MAP_KEY),
               "{\"objects\": []}");
     // No menu scene in this build of the content yet.
-    EXPECT_TRUE(log.Has(LogType::Error, "Scene 'MainMenu' couldn't be loaded"));
+    ExpectError("Scene 'MainMenu' couldn't be loaded");
 }
 
 TEST_F(MapEditorManagerTest, TheListHasARowPerSavedNameThatPlaysOrDeletesIt) {
@@ -166,6 +170,7 @@ TEST_F(MapEditorManagerTest, TheListHasARowPerSavedNameThatPlaysOrDeletesIt) {
     Frames(2);
     EXPECT_EQ(rt.scenes().activeName(), "UserMapGameplay");
     EXPECT_TRUE(log.Has(LogType::Trace, "[UserMapLoader] Successfully loaded user map with 1 objects."));
+    ExpectError(kNoPauseMenu);
 }
 
 TEST_F(MapEditorManagerTest, AListedMapWhoseFileIsGoneStaysAndIsDeletedByName) {
@@ -175,7 +180,7 @@ TEST_F(MapEditorManagerTest, AListedMapWhoseFileIsGoneStaysAndIsDeletedByName) {
     Click("MapLoadItem_Lost/PlayButton");
     Frames(1);
     EXPECT_EQ(rt.scenes().activeName(), "MapEditorScene");
-    EXPECT_TRUE(log.Has(LogType::Error, "[MapEditorManager] Map file not found: "));
+    ExpectError("[MapEditorManager] Map file not found: ");
     Click("MapLoadItem_Lost/DeleteButton");
     Frames(1);
     EXPECT_EQ(Names(), "");
