@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/demo/RaceArtScene.h"
+#include "content/editor/MapEditorScene.h"
 #include "content/demo/UiTestScene.h"
 #include "content/maps/BuiltInMaps.h"
 #include "content/maps/UserMapGameplay.h"
@@ -16,6 +17,7 @@ void RegisterGameContent(engine::Runtime& runtime) {
     for (const BuiltInMap& map : BuiltInMaps())
         runtime.scenes().Register(map.data.sceneToLoad, map.build);
     runtime.scenes().Register(kUserMapGameplay, BuildUserMapGameplay);
+    runtime.scenes().Register(kMapEditorScene, BuildMapEditorScene);
 }
 
 }  // namespace content

@@ -21,7 +21,9 @@ namespace {
 constexpr float kArenaTop = 7.6f;  // below the coin display and the countdown bar
 constexpr float kArenaBottom = -9.6f;
 
-void BuildCamera() {
+}  // namespace
+
+void BuildRaceCamera() {
     GameObject* camera = GameObject::Create("Main Camera");
     camera->SetTag("MainCamera");
     camera->transform().SetPosition({0, 0, -10});
@@ -30,13 +32,18 @@ void BuildCamera() {
     c->backgroundColor = palette::kSky;
 }
 
-void BuildArena() {
+void BuildBackdrop() {
     GameObject* backdrop = GameObject::Create("Backdrop");
     auto* renderer = backdrop->AddComponent<engine::SpriteRenderer>();
     renderer->sprite = GameArt::Get().Sprite("Race/Background");
     renderer->sortingOrder = -10;
     backdrop->transform().SetLocalScale({7, 11, 1});
+}
 
+namespace {
+
+void BuildArena() {
+    BuildBackdrop();
     const RaceTemplates& t = RaceTemplates::Get();
     Place(t.wall, {0, kArenaTop + 0.25f}, 0, {14, 0.5f})->SetName("Wall_Top");
     Place(t.wall, {0, kArenaBottom - 0.25f}, 0, {14, 0.5f})->SetName("Wall_Bottom");
@@ -62,7 +69,7 @@ GameObject* Place(const engine::Template& t, Vec2 at, float rotation, Vec2 scale
 void BuildRaceSceneFrame(const Tovrik::Core::MapData& map) {
     CreateServices();
     engine::Instantiate(RaceTemplates::Get().managers);
-    BuildCamera();
+    BuildRaceCamera();
     GameObject::Create("MapInfo")->AddComponent<Tovrik::Core::MapInfoProvider>()->currentMapData =
         &map;
     BuildRaceScreens(RaceTemplates::Get().screens());

@@ -17,6 +17,10 @@ namespace content {
 inline constexpr float kViewHalfHeight = 10;
 
 void BuildRaceSceneFrame(const Tovrik::Core::MapData& map);
+// The main camera and the backdrop of a race, which the editor shares so that a map is played
+// where it was placed.
+void BuildRaceCamera();
+void BuildBackdrop();
 
 // A copy of the template at a world position, turned (degrees) and scaled.
 engine::GameObject* Place(const engine::Template& t, engine::Vec2 at, float rotation = 0,

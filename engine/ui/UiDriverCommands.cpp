@@ -48,8 +48,17 @@ std::optional<Vec2> AimPoint(const GameObject& go) {
     return camera->WorldToScreenPoint(Vec3{world}).xy();
 }
 
+// A screen point, or the centre of the named object as click aims at it.
 DriverStep Pointer(InputEvent::Type type, const std::string& args, const char* usage) {
     auto at = ParsePoint(args);
+    if (!at && !args.empty()) {
+        const std::string name = Unquote(args);
+        GameObject* target = FindObjectByPath(name);
+        if (!target) return DriverStep::Fail(fmt::format("no object '{}' ({})", name, usage));
+        Canvas::UpdateAll();
+        at = AimPoint(*target);
+        if (!at) return DriverStep::Fail(name + ": a world object needs a main camera");
+    }
     if (!at) return DriverStep::Fail(usage);
     Input::Push(InputEvent::Pointer(type, *at));
     return DriverStep::Frames(1);
@@ -146,16 +155,19 @@ void RegisterUiDriverCommands() {
         "click", "click NAME    press and release at the centre of the object, through hit-testing",
         Click);
     ScriptDriver::RegisterCommand(
-        "down", "down X Y    pointer down at a screen pixel", [](const std::string& a) {
-            return Pointer(InputEvent::Type::PointerDown, a, "usage: down X Y");
+        "down", "down X Y|NAME    pointer down at a screen pixel or an object's centre",
+        [](const std::string& a) {
+            return Pointer(InputEvent::Type::PointerDown, a, "usage: down X Y|NAME");
         });
     ScriptDriver::RegisterCommand(
-        "move", "move X Y    pointer moves to a screen pixel", [](const std::string& a) {
-            return Pointer(InputEvent::Type::PointerMove, a, "usage: move X Y");
+        "move", "move X Y|NAME    pointer moves to a screen pixel or an object's centre",
+        [](const std::string& a) {
+            return Pointer(InputEvent::Type::PointerMove, a, "usage: move X Y|NAME");
         });
     ScriptDriver::RegisterCommand(
-        "up", "up X Y    pointer up at a screen pixel", [](const std::string& a) {
-            return Pointer(InputEvent::Type::PointerUp, a, "usage: up X Y");
+        "up", "up X Y|NAME    pointer up at a screen pixel or an object's centre",
+        [](const std::string& a) {
+            return Pointer(InputEvent::Type::PointerUp, a, "usage: up X Y|NAME");
         });
     ScriptDriver::RegisterCommand(
         "type", "type NAME TEXT    focus an input field, type, press Enter", Type);

@@ -81,6 +81,20 @@ TEST_F(UiDriverCommandsTest, ClickOnACoveredButtonGoesToWhatIsOnTopAndSaysSo) {
     EXPECT_TRUE(Logged("click PlayButton: 'Canvas/LoadingOverlay' is on top"));
 }
 
+TEST_F(UiDriverCommandsTest, PointerCommandsAimAtANamedObjectsCentre) {
+    Button* play = CreateButton("PlayButton", &canvas->transform(), "Play");
+    play->rectTransform().SetAnchoredPosition({-300, 500});
+    int clicks = 0;
+    play->onClick.AddListener([&] { ++clicks; });
+    // Pressed and released on its centre, away from the middle of the screen.
+    EXPECT_EQ(Run("down PlayButton\nmove PlayButton\nup PlayButton\n"), 0);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Run("down 540 960\nup 540 960\n"), 0);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Run("down NoSuchButton\nmove\n"), 2);
+    EXPECT_TRUE(Logged("no object 'NoSuchButton' (usage: down X Y|NAME)"));
+}
+
 TEST_F(UiDriverCommandsTest, TypeReachesAFieldOnlyThroughAClick) {
     InputField* bet = CreateInputField("BetAmountInput", &canvas->transform(), "Bet");
     Image* blocker = CreateImage("LoadingOverlay", &canvas->transform());

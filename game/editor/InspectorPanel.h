@@ -1,0 +1,68 @@
+// The editor's panel for one object at a time, the ghost waiting for confirmation or a placed
+// object: quarter turns, uniform scale, stretch and shrink along one axis, tint from a grid of
+// swatches, delete, confirm a pending placement, close. It shows only the controls that the
+// object's capability allows. Every edit acts at once on the object; there is no undo.
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Button;
+class GameObject;
+}  // namespace engine
+
+namespace Tovrik::MapEditor {
+
+class EditableObject;
+
+class InspectorPanel : public engine::Component {
+    ENGINE_COMPONENT(InspectorPanel)
+
+public:
+    // The scene's inspector; set when it wakes.
+    static InspectorPanel* Instance() { return instance_.Get(); }
+
+    engine::Ref<engine::GameObject> panelBody;
+    engine::Ref<engine::Button> btnClose, btnConfirm, btnDelete;
+    engine::Ref<engine::Button> btnRotCW, btnRotCCW;
+    engine::Ref<engine::Button> btnScaleUp, btnScaleDown;
+    engine::Ref<engine::Button> btnStretchX, btnStretchY;
+    engine::Ref<engine::Button> btnShrinkX, btnShrinkY;
+    engine::Ref<engine::GameObject> colorGrid;
+
+    static constexpr float kScaleUpFactor = 1.1f;
+    static constexpr float kScaleDownFactor = 0.9f;
+    static constexpr float kStretchStep = 0.5f;
+    static constexpr float kMinStretchScale = 0.1f;
+
+    void Awake() override;
+
+    void Open(EditableObject* obj);
+    void Close();
+    void Confirm();
+    void PickColor(engine::Color color);
+    void Delete();
+
+    void RotateCW() { Turn(-90); }
+    void RotateCCW() { Turn(90); }
+    void ScaleUp();
+    void ScaleDown();
+    void StretchX() { Stretch(0, kStretchStep); }
+    void StretchY() { Stretch(1, kStretchStep); }
+    void ShrinkX() { Stretch(0, -kStretchStep); }
+    void ShrinkY() { Stretch(1, -kStretchStep); }
+
+    bool IsOpen() const;
+    EditableObject* current() const;
+
+private:
+    void Turn(float degrees);
+    void Stretch(int axis, float amount);
+
+    inline static engine::Ref<InspectorPanel> instance_;
+    engine::Ref<EditableObject> _current;
+};
+
+}  // namespace Tovrik::MapEditor

@@ -1,0 +1,119 @@
+// The saved-map list of the editor's manager: opening and filling it, and playing and deleting
+// the maps its rows name.
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Template.h"
+#include "game/editor/MapEditorManager.h"
+#include "game/editor/MapLoadItemUI.h"
+
+using engine::Log;
+
+namespace Tovrik::MapEditor {
+
+void MapEditorManager::ShowLoadMapPanel() {
+    Log::Trace("[MapEditorManager] ShowLoadMapPanel called.");
+    engine::GameObject* panel = loadMapPanelObject.Get();
+    if (!panel) {
+        Log::Error("[MapEditorManager] LoadMapPanelObject is null!");
+        return;
+    }
+    panel->SetActive(true);
+    PopulateMapList();
+    Log::Trace("[MapEditorManager] Saved-map list shown.");
+}
+
+void MapEditorManager::HideLoadMapPanel() {
+    if (engine::GameObject* panel = loadMapPanelObject.Get()) panel->SetActive(false);
+}
+
+void MapEditorManager::PopulateMapList() {
+    engine::Transform* content = mapListContentContainer.Get();
+    if (!content || !mapLoadItemPrefab) {
+        Log::Error(
+            "[MapEditorManager] MapListContentContainer hoặc MapLoadItemPrefab chưa được gán. "
+            "Không thể populate danh sách map.");
+        return;
+    }
+    // Out of sight at once, gone at the end of the frame: the row whose button asked for this
+    // is still running its click.
+    for (engine::Transform* row : content->children()) {
+        row->gameObject().SetActive(false);
+        engine::Destroy(&row->gameObject());
+    }
+    const std::vector<std::string> names = GetSavedMapNames();
+    if (names.empty()) {
+        Log::Trace("[MapEditorManager] Không tìm thấy map nào đã lưu.");
+        return;
+    }
+    for (const std::string& name : names) {
+        engine::GameObject* row = engine::Instantiate(*mapLoadItemPrefab, content);
+        if (auto* ui = row->GetComponent<MapLoadItemUI>()) {
+            ui->Init(name, this);
+        } else {
+            Log::Error("[MapEditorManager] MapLoadItemUI component not found on " +
+                       mapLoadItemPrefab->name() + "!");
+        }
+    }
+}
+
+void MapEditorManager::PlayMapFromFile(const std::string& mapName) {
+    if (!mapObjectsContainer) {
+        Log::Error("[MapEditorManager] MapObjectsContainer is null. Cannot load map.");
+        return;
+    }
+    const UserMapStorage storage;
+    const std::string path = storage.MapFilePath(mapName);
+    if (!storage.MapFileExists(mapName)) {
+        Log::Error("[MapEditorManager] Map file not found: " + path);
+        return;
+    }
+    const engine::FileResult<std::string> text = storage.ReadMapFile(mapName);
+    if (!text.Ok()) {
+        Log::Error("[MapEditorManager] Failed to load map '" + mapName + "' from " + path +
+                   ". Error: " + text.error);
+        return;
+    }
+    const UserMapParseResult parsed = UserMapData::FromJson(text.value);
+    if (!parsed.Ok()) {
+        Log::Error("[MapEditorManager] Failed to load map '" + mapName + "' from " + path +
+                   ". Error: " + parsed.error);
+        return;
+    }
+    UserMapStorage::SaveTempMapData(parsed.map);
+    Log::Trace("[MapEditorManager] Saved map '" + mapName + "' as temporary data for gameplay");
+    HideLoadMapPanel();
+    Log::Trace("[MapEditorManager] Loading scene: " + userMapGameplaySceneName);
+    engine::Runtime::Current().scenes().LoadScene(userMapGameplaySceneName);
+}
+
+void MapEditorManager::DeleteMapFile(const std::string& mapName) {
+    const UserMapStorage storage;
+    const std::string path = storage.MapFilePath(mapName);
+    try {
+        // Another listed name may share the file; its map stays until that name goes too.
+        const bool shared = !ListedNameSharingFile(mapName).empty();
+        if (shared) {
+            Log::Trace("[MapEditorManager] Map file kept for another listed map: " + path);
+        } else if (storage.MapFileExists(mapName)) {
+            if (const engine::FileResult<> gone = storage.DeleteMapFile(mapName); !gone.Ok()) {
+                Log::Error("[MapEditorManager] Failed to delete map '" + mapName +
+                           "'. Error: " + gone.error);
+                return;
+            }
+            Log::Trace("[MapEditorManager] Successfully deleted map file: " + path);
+        } else {
+            Log::Warning("[MapEditorManager] Map file not found for deletion: " + path);
+        }
+        RemoveMapName(mapName);
+        PopulateMapList();
+        Log::Trace("[MapEditorManager] Map '" + mapName + "' deleted successfully");
+    } catch (const std::exception& e) {
+        Log::Error("[MapEditorManager] Failed to delete map '" + mapName + "'. Error: " +
+                   e.what());
+    }
+}
+
+}  // namespace Tovrik::MapEditor

@@ -1,0 +1,81 @@
+// Turns a press on a palette item into a placed map object. A ghost of the chosen kind follows
+// the pointer, snapped to a half-unit grid and tinted red where a wall or obstacle is in the way;
+// releasing parks it, half transparent, and opens the inspector with a Confirm button. Confirm
+// builds the kind's gameplay template in the ghost's place, turn and size under the editor's map
+// container; closing the inspector instead drops the ghost.
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/scene/Component.h"
+#include "game/editor/PrefabType.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+class Template;
+class Transform;
+}  // namespace engine
+
+namespace Tovrik::MapEditor {
+
+class EditableObject;
+
+class ObjectPlacementController : public engine::Component {
+    ENGINE_COMPONENT(ObjectPlacementController)
+
+public:
+    // The controller of the current scene; set when it wakes.
+    static ObjectPlacementController* Instance() { return instance_.Get(); }
+
+    static constexpr float kProbeRadius = 0.1f;
+    static constexpr float kTouchTolerance = 0.05f;
+    static constexpr int kGhostCapability = 61;  // every flag but FreeRotate
+
+    engine::Ref<engine::Camera> editorCamera;  // the main camera when not set
+    float gridStep = 0.5f;
+
+    void Awake() override;
+    void Update() override;
+
+    void StartDrag(const engine::Template& ghostPrefab, PrefabType id);
+    void CancelCurrentPlacement();
+    void ConfirmCurrent();
+    bool IsPlacingThis(const EditableObject* ed) const;
+
+    bool IsDragging() const { return dragging; }
+    bool IsWaitingConfirm() const { return waitingConfirm; }
+    bool IsInPlacementMode() const { return dragging || waitingConfirm; }
+    engine::Transform* Ghost() const { return ghost.Get(); }
+
+    // Each coordinate to the nearest multiple of step, ties to the even multiple.
+    static engine::Vec2 SnapToGrid(engine::Vec2 point, float step);
+    // Whether the ghost may stand centred on p: no wall or obstacle within reach of p overlaps
+    // its box by more than the tolerance.
+    bool IsValidPosition(engine::Vec2 p) const;
+    // Gives the object an editor-mode disabler when it carries race behaviour.
+    static void EnsureEditorModeDisabler(engine::GameObject* obj);
+
+private:
+    void MoveGhost();
+    void PreparePlacement();
+    void ClearPlacement();
+    engine::Vec2 GhostExtents() const;
+
+    inline static engine::Ref<ObjectPlacementController> instance_;
+    engine::Ref<engine::Transform> ghost;
+    const engine::Template* runtimePrefab = nullptr;
+    PrefabType currentId{};
+    engine::Color originalGhostColor{0, 0, 0, 0};
+    bool dragging = false;
+    bool waitingConfirm = false;
+    engine::Ref<EditableObject> ghostEditable;
+    // The ghost was built from the gameplay template, so its look is the placed object's.
+    bool ghostIsGameplayTemplate_ = false;
+    // Until then the ghost stands at its template's origin, which was never tested.
+    bool ghostReachedFreePoint_ = false;
+    // What the ghost showed when it was parked: any other colour is a tint the player picked.
+    engine::Color parkedColor_;
+};
+
+}  // namespace Tovrik::MapEditor

@@ -1,0 +1,86 @@
+#include <algorithm>
+#include <regex>
+
+#include "engine/physics/Collider2D.h"
+#include "engine/ui/Text.h"
+#include "game/editor/EditorModeDisabler.h"
+#include "game/editor/MobileDebugLogger.h"
+#include "game/race/SpeedBooster.h"
+#include "game/race/SquareController.h"
+#include "tests/game/EditorFixture.h"
+
+namespace editor_test {
+namespace {
+
+using Tovrik::Entities::SquareController;
+using Tovrik::MapEditor::EditorModeDisabler;
+using Tovrik::MapEditor::MobileDebugLogger;
+
+class EditorIsolationTest : public EditorFixture {};
+
+TEST_F(EditorIsolationTest, PlacedRaceObjectsStayInertUntilTheEditorIsGone) {
+    GameObject* pad = Place(PrefabType::SpeedPad, {-2, 2});
+    GameObject* square = Place(PrefabType::SquarePink, {2, 2});
+    GameObject* obstacle = Place(PrefabType::Obstacle, {0, -2});
+    ASSERT_TRUE(pad && square && obstacle);
+    Frames(2);
+    auto* booster = pad->GetComponent<Tovrik::Interactables::SpeedBooster>();
+    auto* racer = square->GetComponent<SquareController>();
+    EXPECT_FALSE(booster->enabled());
+    EXPECT_FALSE(pad->GetComponent<engine::Collider2D>()->enabled());
+    EXPECT_FALSE(racer->enabled());
+    EXPECT_TRUE(pad->GetComponent<EditorModeDisabler>()->IsInEditorMode());
+    // A plain obstacle keeps its solid collider, so it blocks the next placement.
+    EXPECT_EQ(obstacle->GetComponent<EditorModeDisabler>(), nullptr);
+    EXPECT_TRUE(obstacle->GetComponent<engine::Collider2D>()->enabled());
+
+    // Without the editor's manager the objects are what their templates made them.
+    engine::DestroyImmediate(&editor().gameObject());
+    Frames(1);
+    EXPECT_TRUE(booster->enabled());
+    EXPECT_TRUE(pad->GetComponent<engine::Collider2D>()->enabled());
+    EXPECT_TRUE(racer->enabled());
+}
+
+TEST_F(EditorIsolationTest, TheFrameWallsLineTheView) {
+    for (const char* wall : {"Wall_Left", "Wall_Right", "Wall_Top", "Wall_Bottom"}) {
+        GameObject& go = Find(std::string("[FrameWalls]/") + wall);
+        EXPECT_TRUE(go.GetComponent<engine::Collider2D>()->isTrigger()) << wall;
+    }
+    EXPECT_NEAR(Find("[FrameWalls]/Wall_Left").transform().position().x, -5.625f + 0.25f, 1e-4);
+    EXPECT_NEAR(Find("[FrameWalls]/Wall_Top").transform().position().y, 10 - 0.25f, 1e-4);
+}
+
+TEST_F(EditorIsolationTest, TheLogOverlayKeepsTheEditorsLinesAndErrorsUpToItsLimit) {
+    auto* logger = Find("DebugLogCanvas").GetComponent<MobileDebugLogger>();
+    auto* text = Find("DebugLogText").GetComponent<engine::Text>();
+    logger->ClearLogs();
+    engine::Log::Warning("[GameManager] a race warning");
+    engine::Log::Error("[GameManager] a race error");
+    engine::Log::Info("[MapEditorManager] map <b>Bold</b>");
+    for (int i = 0; i < 49; ++i) engine::Log::Trace("[ObjectPlacementController] line {}", i);
+    ExpectError("[GameManager] a race error");
+    ASSERT_EQ(logger->Lines().size(), 50u);
+    // The race error was the oldest and went first; the race warning was never kept.
+    EXPECT_NE(logger->Lines().front().find("map <\u200Bb>Bold<\u200B/b>"), std::string::npos);
+    EXPECT_NE(logger->Lines().back().find("<color=white>[ObjectPlacementController] line 48"),
+              std::string::npos);
+    EXPECT_TRUE(std::regex_search(logger->Lines().back(),
+                                  std::regex(R"(^\[\d\d:\d\d:\d\d\] <color=white>)")));
+
+    // Hidden at first: lines wait for the panel to show.
+    EXPECT_FALSE(logger->IsVisible());
+    EXPECT_EQ(text->text, "");
+    engine::Log::Error("Something broke");
+    ExpectError("Something broke");
+    EXPECT_NE(logger->Lines().back().find("<color=red>Something broke</color>"),
+              std::string::npos);
+    logger->ToggleDebugPanel();
+    EXPECT_TRUE(logger->IsVisible());
+    EXPECT_NE(text->text.find("Something broke"), std::string::npos);
+    EXPECT_EQ(text->text.find("Bold"), std::string::npos);
+    EXPECT_EQ(std::count(text->text.begin(), text->text.end(), '\n'), 49);
+}
+
+}  // namespace
+}  // namespace editor_test
