@@ -96,7 +96,8 @@ for map in "${maps[@]}"; do
       n++; how[$3]++; tenths[n] = $5; errors += $6
       if ($3 == "goal" || $3 == "survivor") { won++; wins[$4]++ }
       if ($3 != "stuck" && $5 > max) max = $5
-      if ($3 != "stuck" && $5 > 1200) long++
+      if ($3 != "stuck" && $5 > 1200) { long++; slow = slow " " $2 }
+      if ($3 == "stuck") stuck = stuck " " $2
       split($7, on, ","); for (i in on) racing[on[i]] = 1
       for (i = 8; i <= NF; i++) { split($i, kv, "="); deaths[kv[1]] += kv[2] }
     }
@@ -126,6 +127,8 @@ for map in "${maps[@]}"; do
         printf "  deaths per race:"
         for (c in deaths) printf " %s %.2f", c, deaths[c] / n
         printf "\n"
+        if (slow != "") printf "  seeds over 120 s:%s\n", slow
+        if (stuck != "") printf "  seeds stuck:%s\n", stuck
       }
       exit !ok
     }' "$work/races" || status=1
