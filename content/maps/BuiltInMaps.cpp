@@ -8,7 +8,8 @@ namespace content {
 namespace {
 
 std::vector<BuiltInMap> MakeList() {
-    const MapLayout* layouts[] = {&Map01Layout(), &Map02Layout()};
+    const MapLayout* layouts[] = {&Map01Layout(), &Map02Layout(), &Map03Layout(), &Map04Layout(),
+                                   &Map05Layout(), &Map06Layout(), &Map07Layout(), &Map08Layout()};
     std::vector<BuiltInMap> maps;
     maps.reserve(std::size(layouts));
     for (std::size_t i = 0; i < std::size(layouts); ++i) {

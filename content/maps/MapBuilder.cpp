@@ -66,8 +66,6 @@ void PlaceLayout(const MapLayout& layout, engine::Transform* parent) {
     zone->moveDirection = layout.deadZone->direction;
     zone->startDelay = layout.deadZone->startDelay;
     zone->baseMoveSpeed = layout.deadZone->baseMoveSpeed;
-    zone->useStopPoint = layout.deadZone->stopAt.has_value();
-    zone->stopTargetPosition = layout.deadZone->stopAt.value_or(engine::Vec2{});
 }
 
 void BuildMapScene(const MapLayout& layout, const Tovrik::Core::MapData& data) {

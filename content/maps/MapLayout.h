@@ -36,13 +36,12 @@ struct MapPiece {
     float speed = 0;  // a platform's speed; 0 keeps the template's
 };
 
-// The wall waits off screen against its direction of travel and sweeps the board, up to its stop
-// point when it has one (its centre's position there).
+// The wall waits off screen against its direction of travel and sweeps the whole board: a wall
+// that stopped would leave the squares it pushed standing still against it.
 struct DeadZoneRun {
     engine::Vec2 direction{0, -1};
     float startDelay = 5;
     float baseMoveSpeed = 0.5f;
-    std::optional<engine::Vec2> stopAt;
 };
 
 struct MapLayout {

@@ -7,5 +7,11 @@ namespace content {
 
 const MapLayout& Map01Layout();
 const MapLayout& Map02Layout();
+const MapLayout& Map03Layout();
+const MapLayout& Map04Layout();
+const MapLayout& Map05Layout();
+const MapLayout& Map06Layout();
+const MapLayout& Map07Layout();
+const MapLayout& Map08Layout();
 
 }  // namespace content

@@ -1,0 +1,43 @@
+// Warp Gates: the squares start at the bottom and the wall rises behind them; three pairs of
+// portals throw them across the board towards the goal under the top wall.
+#include "content/maps/MapLayouts.h"
+
+namespace content {
+
+using namespace piece;
+
+const MapLayout& Map03Layout() {
+    static const MapLayout layout{
+        "Warp Gates",
+        "Map03",
+        6,
+        DeadZoneRun{{0, 1}},
+        {
+            Racer(SquareColorType::Red, {-4, -8.6f}),
+            Racer(SquareColorType::Green, {-2, -8.6f}),
+            Racer(SquareColorType::Blue, {0, -8.6f}),
+            Racer(SquareColorType::Yellow, {2, -8.6f}),
+            Racer(SquareColorType::Pink, {4, -8.6f}),
+            Block({-3, -5.6f}, {3, 0.4f}),
+            Block({3, -5.6f}, {3, 0.4f}),
+            Portals({-4.4f, -4.2f}, {4.4f, 0.4f}),
+            Portals({4.4f, -4.2f}, {-4.4f, 0.4f}),
+            Portals({0, -3.2f}, {0, 3.4f}),
+            SpeedPad({-2.2f, -2}),
+            SpeedPad({2.2f, -2}),
+            Block({0, -1.2f}, {4, 0.4f}),
+            Knife({0, 1.4f}),
+            Block({-3.2f, 2.4f}, {2.2f, 0.4f}),
+            Block({3.2f, 2.4f}, {2.2f, 0.4f}),
+            Box({-1.2f, 4.6f}),
+            Box({1.2f, 4.6f}),
+            Block({0, 5.6f}, {5, 0.4f}),
+            Box({-1.8f, 6.9f}),
+            Box({1.8f, 6.9f}),
+            Goal({0, 6.9f}, {2.6f, 1}),
+        },
+    };
+    return layout;
+}
+
+}  // namespace content

@@ -1,0 +1,39 @@
+// Crusher Alley: three moving platforms sweep across the board at different heights and paces;
+// a square caught between a platform and a block is crushed.
+#include "content/maps/MapLayouts.h"
+
+namespace content {
+
+using namespace piece;
+
+const MapLayout& Map05Layout() {
+    static const MapLayout layout{
+        "Crusher Alley",
+        "Map05",
+        6,
+        DeadZoneRun{},
+        {
+            Racer(SquareColorType::Red, {-4, 6.2f}),
+            Racer(SquareColorType::Green, {-2, 6.2f}),
+            Racer(SquareColorType::Blue, {0, 6.2f}),
+            Racer(SquareColorType::Yellow, {2, 6.2f}),
+            Racer(SquareColorType::Pink, {4, 6.2f}),
+            Shuttle({-3.4f, 3.4f}, {3.4f, 3.4f}, {2.4f, 0.4f}, 2.5f),
+            SpeedPad({-4.4f, 1.6f}),
+            SpeedPad({4.4f, 1.6f}),
+            Block({0, 1.2f}, {1.2f, 1.2f}),
+            Shuttle({3.4f, -1}, {-3.4f, -1}, {2.4f, 0.4f}, 2),
+            Box({-4.4f, -2.8f}),
+            Box({4.4f, -2.8f}),
+            Knife({0, -2.8f}),
+            Shuttle({-3, -5}, {3, -5}, {2, 0.4f}, 3),
+            Block({0, -7.5f}, {4.4f, 0.4f}),
+            Box({-1.8f, -8.9f}),
+            Box({1.8f, -8.9f}),
+            Goal({0, -8.9f}, {2.6f, 1}),
+        },
+    };
+    return layout;
+}
+
+}  // namespace content
