@@ -6,7 +6,7 @@
 #
 # Usage: scripts/fairness.sh [-n SEEDS] [-j JOBS] [-t TOVRIK] [-v] [MAP ...]
 #   -n SEEDS   seeds 1..SEEDS per map (default 200)
-#   -j JOBS    races run at once (default 8, the most the shared machine allows)
+#   -j JOBS    races run at once (default 4, the most the shared machine allows)
 #   -t TOVRIK  the game to race (default build/release/tovrik)
 #   -v         also print each map's deaths by cause and how its races were won
 #   MAP        scenes to race (default: every built-in map and UserMapGameplay)
@@ -14,7 +14,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seeds=200
-jobs=8
+jobs=4
 bin=build/release/tovrik
 verbose=0
 while getopts "n:j:t:v" opt; do
@@ -29,7 +29,8 @@ done
 shift $((OPTIND - 1))
 maps=("$@")
 if [ ${#maps[@]} -eq 0 ]; then
-  mapfile -t maps < <(grep -ho 'kMap[0-9]* = "[^"]*"' content/maps/*.h | cut -d'"' -f2 | sort)
+  # Each built-in map's layout names its scene on a line of its own.
+  mapfile -t maps < <(grep -ho '^ *"Map[0-9]*",$' content/maps/Map*.cpp | tr -d ' ",' | sort)
   maps+=(UserMapGameplay)
 fi
 [ -x "$bin" ] || { echo "no game at $bin: build it with scripts/build.sh release" >&2; exit 2; }
