@@ -4,9 +4,10 @@
 # those, the median race lasts 15 to 60 s of game time, none lasts over 120 s and none is still
 # running after the run's limit (stuck). Prints one row per map and exits 1 when a map fails.
 #
-# Usage: scripts/fairness.sh [-n SEEDS] [-j JOBS] [-t TOVRIK] [-v] [MAP ...]
+# Usage: scripts/fairness.sh [-n SEEDS] [-j JOBS] [-s WxH] [-t TOVRIK] [-v] [MAP ...]
 #   -n SEEDS   seeds 1..SEEDS per map (default 200)
 #   -j JOBS    races run at once (default 4, the most the shared machine allows)
+#   -s WxH     screen size: the board's width follows the screen's shape (default 540x960)
 #   -t TOVRIK  the game to race (default build/release/tovrik)
 #   -v         also print each map's deaths by cause and how its races were won
 #   MAP        scenes to race (default: every built-in map and UserMapGameplay)
@@ -15,15 +16,17 @@ cd "$(dirname "$0")/.."
 
 seeds=200
 jobs=4
+screen=540x960
 bin=build/release/tovrik
 verbose=0
-while getopts "n:j:t:v" opt; do
+while getopts "n:j:s:t:v" opt; do
   case "$opt" in
     n) seeds=$OPTARG ;;
     j) jobs=$OPTARG ;;
+    s) screen=$OPTARG ;;
     t) bin=$OPTARG ;;
     v) verbose=1 ;;
-    *) sed -n '8,13s/^# \{0,1\}//p' "$0" >&2; exit 2 ;;
+    *) sed -n '7,14s/^# \{0,1\}//p' "$0" >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
@@ -50,7 +53,7 @@ trap 'rm -rf "$work"' EXIT
 race() {
   local map=$1 seed=$2 data
   data=$(mktemp -d "$work/data.XXXXXX")
-  "$bin" --headless --seed "$seed" --data-dir "$data" --scene "$map" --script "$work/race.drv" \
+  "$bin" --headless --seed "$seed" --data-dir "$data" --scene "$map" --screen "$screen" --script "$work/race.drv" \
     2>&1 | awk -v map="$map" -v seed="$seed" '
       /^@[0-9]+$/ { t = substr($0, 2) + 0; next }
       /^E / { errors++ }
@@ -79,7 +82,7 @@ race() {
   rm -rf "$data"
 }
 export -f race
-export bin work
+export bin work screen
 
 for map in "${maps[@]}"; do
   for ((s = 1; s <= seeds; ++s)); do echo "$map $s"; done
