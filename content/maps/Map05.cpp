@@ -28,6 +28,8 @@ const MapLayout& Map05Layout() {
             Knife({0, -2.8f}),
             Shuttle({-2.8f, -5}, {2.8f, -5}, {2, 0.4f}, 3),
             Block({0, -7.5f}, {4.4f, 0.4f}),
+            Box({-2.6f, -8.9f}),
+            Box({2.6f, -8.9f}),
             Goal({0, -8.9f}, {2.6f, 1}),
         },
     };

@@ -10,7 +10,7 @@ const MapLayout& Map07Layout() {
     static const MapLayout layout{
         "Clone Lab",
         "Map07",
-        4,
+        6,
         DeadZoneRun{},
         {
             Racer(SquareColorType::Red, {-3.6f, 6.2f}),
@@ -18,8 +18,11 @@ const MapLayout& Map07Layout() {
             Racer(SquareColorType::Blue, {0, 6.2f}),
             Racer(SquareColorType::Yellow, {1.8f, 6.2f}),
             Racer(SquareColorType::Pink, {3.6f, 6.2f}),
-            Block({-3, 3.6f}, {2.6f, 0.4f}),
-            Block({3, 3.6f}, {2.6f, 0.4f}),
+            // A comb of posts under the start line: every square has a slot of its own.
+            Block({-2.7f, 3.6f}, {0.6f, 0.4f}),
+            Block({-0.9f, 3.6f}, {0.6f, 0.4f}),
+            Block({0.9f, 3.6f}, {0.6f, 0.4f}),
+            Block({2.7f, 3.6f}, {0.6f, 0.4f}),
             CloneBooster({-2.6f, 1.2f}),
             CloneBooster({2.6f, 1.2f}),
             Block({0, -1.2f}, {3, 0.4f}),
@@ -27,6 +30,7 @@ const MapLayout& Map07Layout() {
             Knife({-3.4f, -2.6f}),
             Gun({3.4f, -2.6f}),
             Block({-3, -4.6f}, {2, 0.4f}),
+            Block({0, -4.6f}, {1.2f, 0.4f}),
             Block({3, -4.6f}, {2, 0.4f}),
             // A wide roof: the copies crowd the goal's two narrow side doors.
             Block({0, -7.5f}, {5.6f, 0.4f}),

@@ -10,7 +10,7 @@ const MapLayout& Map08Layout() {
     static const MapLayout layout{
         "Storm Front",
         "Map08",
-        6,
+        4,
         DeadZoneRun{{1, 0}, 5, 0.3f},
         {
             Racer(SquareColorType::Red, {-3.6f, 5.6f}),
@@ -26,7 +26,7 @@ const MapLayout& Map08Layout() {
             Shuttle({0.8f, 5}, {0.8f, -6}, {0.4f, 2.2f}, 2.5f),
             Knife({-0.4f, -0.4f}),
             Portals({-0.6f, 6.6f}, {-3.6f, -8.6f}),
-            Field({2.4f, -5.6f}, {0.3f, 1.6f}),
+            Box({2.4f, -5.6f}),
             // The goal sits at the top of a shaft in the right-hand corner that opens downwards,
             // half closed by a crate.
             Block({2.2f, 5.6f}, {0.4f, 4}),
