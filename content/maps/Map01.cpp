@@ -1,4 +1,4 @@
-// The proving ground: one of every map object on a single screen.
+// The proving ground: every kind of map object on a single screen.
 #include "content/maps/MapLayouts.h"
 
 namespace content {
@@ -24,6 +24,7 @@ const MapLayout& Map01Layout() {
             Gate(SquareColorType::Pink, {3, 4.4f}, {1.6f, 0.4f}),
             Knife({0, 2.4f}),
             SpeedPad({-3.4f, 2.2f}),
+            SpeedPad({3.4f, 2.2f}),
             Gun({0, -2.4f}),
             CloneBooster({0, -0.4f}),
             Portals({3.7f, 0.4f}, {-3.7f, -2.8f}),
