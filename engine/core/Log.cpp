@@ -10,9 +10,11 @@ struct LogState {
     std::FILE* file = nullptr;
     LogType consoleLevel = LogType::Trace;
     std::vector<std::string> history;
+    std::size_t mark = 0;  // index of the first history line after the last mark
     Signal<const LogMessage&> event;
     bool raising = false;
     bool keepHistory = false;
+    bool consoleMuted = false;
 
     ~LogState() {
         if (file) std::fclose(file);
@@ -43,7 +45,7 @@ char Log::LevelLetter(LogType type) {
 void Log::Write(LogType type, std::string_view text) {
     LogState& s = state();
     const char letter = LevelLetter(type);
-    if (type >= s.consoleLevel) {
+    if (type >= s.consoleLevel && !s.consoleMuted) {
         std::fprintf(stderr, "%c %.*s\n", letter, static_cast<int>(text.size()), text.data());
     }
     if (s.file) {
@@ -75,14 +77,26 @@ void Log::SetConsoleLevel(LogType minimum) {
     state().consoleLevel = minimum;
 }
 
+void Log::SetConsoleMuted(bool muted) {
+    state().consoleMuted = muted;
+}
+bool Log::ConsoleMuted() {
+    return state().consoleMuted;
+}
+
 void Log::KeepHistory(bool keep) {
     state().keepHistory = keep;
 }
-const std::vector<std::string>& Log::History() {
-    return state().history;
+std::span<const std::string> Log::HistorySinceMark() {
+    const LogState& s = state();
+    return std::span<const std::string>(s.history).subspan(s.mark);
+}
+void Log::MarkHistory() {
+    state().mark = state().history.size();
 }
 void Log::ClearHistory() {
     state().history.clear();
+    state().mark = 0;
 }
 
 }  // namespace engine

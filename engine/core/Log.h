@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/Signal.h"
 
@@ -53,12 +53,19 @@ public:
     static bool SetFile(const std::string& path);
     // Lines below this level are not written to standard error (the event still gets them).
     static void SetConsoleLevel(LogType minimum);
+    // While muted no line reaches standard error (the file and the event still get them): a
+    // test that captures the lines it expects keeps its passing run quiet.
+    static void SetConsoleMuted(bool muted);
+    static bool ConsoleMuted();
     static char LevelLetter(LogType type);
 
     // Keeps every line from now on, for the driver's log expectations (off by default, so a long
     // session does not grow without bound).
     static void KeepHistory(bool keep);
-    static const std::vector<std::string>& History();
+    // The lines kept since the last mark (all of them before the first one).
+    static std::span<const std::string> HistorySinceMark();
+    // Later HistorySinceMark calls leave out every line kept so far.
+    static void MarkHistory();
     static void ClearHistory();
 };
 

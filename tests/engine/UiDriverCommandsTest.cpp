@@ -15,6 +15,7 @@
 #include "engine/ui/UiDriverCommands.h"
 #include "engine/ui/UiFactory.h"
 #include "tests/engine/UiTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 using namespace engine;
 
@@ -24,8 +25,6 @@ class UiDriverCommandsTest : public test::UiTest {
 protected:
     UiDriverCommandsTest() {
         RegisterUiDriverCommands();
-        Log::KeepHistory(true);
-        Log::ClearHistory();
         render.AddOverlay(&DrawCanvases);
     }
     ~UiDriverCommandsTest() override { Log::KeepHistory(false); }
@@ -41,10 +40,12 @@ protected:
         return driver.failures();
     }
     bool Logged(const std::string& part) {
-        for (const std::string& line : Log::History())
-            if (line.find(part) != std::string::npos) return true;
+        for (LogType level : {LogType::Trace, LogType::Info, LogType::Warning, LogType::Error})
+            if (log.Has(level, part)) return true;
         return false;
     }
+
+    tests::LogCapture log;
 
     RenderSystem& render = rt.AddModule(std::make_unique<RenderSystem>());
     GameObject* canvas = CreateCanvas("Canvas");
@@ -78,6 +79,18 @@ TEST_F(UiDriverCommandsTest, ClickOnACoveredButtonGoesToWhatIsOnTopAndSaysSo) {
     EXPECT_EQ(Run("click PlayButton\n"), 0);
     EXPECT_EQ(clicks, 0);
     EXPECT_TRUE(Logged("click PlayButton: 'Canvas/LoadingOverlay' is on top"));
+}
+
+TEST_F(UiDriverCommandsTest, TypeReachesAFieldOnlyThroughAClick) {
+    InputField* bet = CreateInputField("BetAmountInput", &canvas->transform(), "Bet");
+    Image* blocker = CreateImage("LoadingOverlay", &canvas->transform());
+    blocker->rectTransform().SetSizeDelta({1080, 1920});
+    EXPECT_EQ(Run("type BetAmountInput 250\n"), 1);
+    EXPECT_TRUE(Logged("type BetAmountInput: the click did not focus the field"));
+    EXPECT_EQ(bet->text(), "");
+    blocker->gameObject().SetActive(false);
+    EXPECT_EQ(Run("type BetAmountInput 250\n"), 0);
+    EXPECT_EQ(bet->text(), "250");
 }
 
 TEST_F(UiDriverCommandsTest, ScreenshotWritesAPng) {
