@@ -12,32 +12,30 @@ const MapLayout& Map07Layout() {
         "Map07",
         6,
         DeadZoneRun{},
-        {
-            Racer(SquareColorType::Red, {-3.6f, 6.2f}),
-            Racer(SquareColorType::Green, {-1.8f, 6.2f}),
-            Racer(SquareColorType::Blue, {0, 6.2f}),
-            Racer(SquareColorType::Yellow, {1.8f, 6.2f}),
-            Racer(SquareColorType::Pink, {3.6f, 6.2f}),
-            // A comb of posts under the start line: every square has a slot of its own.
-            Block({-2.7f, 3.6f}, {0.6f, 0.4f}),
-            Block({-0.9f, 3.6f}, {0.6f, 0.4f}),
-            Block({0.9f, 3.6f}, {0.6f, 0.4f}),
-            Block({2.7f, 3.6f}, {0.6f, 0.4f}),
-            CloneBooster({-2.6f, 1.2f}),
-            CloneBooster({2.6f, 1.2f}),
-            Block({0, -1.2f}, {3, 0.4f}),
-            Field({0, -1.6f}, {2.4f, 0.3f}),
-            Knife({-3.4f, -2.6f}),
-            Gun({3.4f, -2.6f}),
-            Block({-3, -4.6f}, {2, 0.4f}),
-            Block({0, -4.6f}, {1.2f, 0.4f}),
-            Block({3, -4.6f}, {2, 0.4f}),
-            // A wide roof: the copies crowd the goal's two narrow side doors.
-            Block({0, -7.5f}, {5.6f, 0.4f}),
-            Box({-1.8f, -8.9f}),
-            Box({1.8f, -8.9f}),
-            Goal({0, -8.9f}, {2.6f, 1}),
-        },
+        Join({
+            StartLine(6.2f),
+            {
+                // A comb of posts under the start line: every square has a slot of its own.
+                Block({-2.7f, 3.6f}, {0.6f, 0.4f}),
+                Block({-0.9f, 3.6f}, {0.6f, 0.4f}),
+                Block({0.9f, 3.6f}, {0.6f, 0.4f}),
+                Block({2.7f, 3.6f}, {0.6f, 0.4f}),
+                CloneBooster({-2.6f, 1.2f}),
+                CloneBooster({2.6f, 1.2f}),
+                Block({0, -1.2f}, {3, 0.4f}),
+                Field({0, -1.6f}, {2.4f, 0.3f}),
+                Knife({-3.4f, -2.6f}),
+                Gun({3.4f, -2.6f}),
+                Block({-3, -4.6f}, {2, 0.4f}),
+                Block({0, -4.6f}, {1.2f, 0.4f}),
+                Block({3, -4.6f}, {2, 0.4f}),
+                // A wide roof: the copies crowd the goal's two narrow side doors.
+                Block({0, -7.5f}, {5.6f, 0.4f}),
+                Box({-1.8f, -8.9f}),
+                Box({1.8f, -8.9f}),
+                Goal({0, -8.9f}, {2.6f, 1}),
+            },
+        }),
     };
     return layout;
 }

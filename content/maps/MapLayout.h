@@ -3,6 +3,7 @@
 // picture in the map list is always the map that plays.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,6 +72,18 @@ inline MapPiece Make(Kind kind, engine::Vec2 at, engine::Vec2 size = {1, 1}, flo
 }
 inline MapPiece Racer(SquareColorType color, engine::Vec2 at) {
     return Make(Kind::Square, at, {1, 1}, 0, color);
+}
+// The five racers side by side at height y, Red on the left, Pink on the right.
+inline std::vector<MapPiece> StartLine(float y) {
+    return {Racer(SquareColorType::Red, {-3.6f, y}), Racer(SquareColorType::Green, {-1.8f, y}),
+            Racer(SquareColorType::Blue, {0, y}), Racer(SquareColorType::Yellow, {1.8f, y}),
+            Racer(SquareColorType::Pink, {3.6f, y})};
+}
+// One list of pieces from several runs, in order.
+inline std::vector<MapPiece> Join(std::initializer_list<std::vector<MapPiece>> runs) {
+    std::vector<MapPiece> pieces;
+    for (const std::vector<MapPiece>& run : runs) pieces.insert(pieces.end(), run.begin(), run.end());
+    return pieces;
 }
 inline MapPiece Gun(engine::Vec2 at) { return Make(Kind::Gun, at); }
 inline MapPiece Knife(engine::Vec2 at) { return Make(Kind::Knife, at); }

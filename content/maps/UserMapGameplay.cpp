@@ -22,27 +22,25 @@ const MapLayout& DefaultMap() {
         "",
         0,
         DeadZoneRun{},
-        {
-            Racer(SquareColorType::Red, {-3.6f, 6}),
-            Racer(SquareColorType::Green, {-1.8f, 6}),
-            Racer(SquareColorType::Blue, {0, 6}),
-            Racer(SquareColorType::Yellow, {1.8f, 6}),
-            Racer(SquareColorType::Pink, {3.6f, 6}),
-            Block({-2.6f, 2.6f}, {2.6f, 0.5f}),
-            Block({2.6f, 2.6f}, {2.6f, 0.5f}),
-            Gate(SquareColorType::Blue, {0, 2.6f}, {2.4f, 0.4f}),
-            Portals({-4.2f, -0.6f}, {4.2f, -5.6f}),
-            Block({0, -3.6f}, {3, 0.5f}),
-            Box({-3.6f, -3.6f}),
-            Box({3.6f, -3.6f}),
-            // The goal under a roof, behind boxes on both sides.
-            Block({0, -7.5f}, {5, 0.4f}),
-            Box({-1.8f, -8.9f}),
-            Box({1.8f, -8.9f}),
-            Box({-1.8f, -8}),
-            Box({1.8f, -8}),
-            Goal({0, -8.9f}, {2.6f, 1}),
-        },
+        Join({
+            StartLine(6),
+            {
+                Block({-2.6f, 2.6f}, {2.6f, 0.5f}),
+                Block({2.6f, 2.6f}, {2.6f, 0.5f}),
+                Gate(SquareColorType::Blue, {0, 2.6f}, {2.4f, 0.4f}),
+                Portals({-4.2f, -0.6f}, {4.2f, -5.6f}),
+                Block({0, -3.6f}, {3, 0.5f}),
+                Box({-3.6f, -3.6f}),
+                Box({3.6f, -3.6f}),
+                // The goal under a roof, behind boxes on both sides.
+                Block({0, -7.5f}, {5, 0.4f}),
+                Box({-1.8f, -8.9f}),
+                Box({1.8f, -8.9f}),
+                Box({-1.8f, -8}),
+                Box({1.8f, -8}),
+                Goal({0, -8.9f}, {2.6f, 1}),
+            },
+        }),
     };
     return layout;
 }
