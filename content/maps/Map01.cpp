@@ -30,11 +30,8 @@ const MapLayout& Map01Layout() {
                 Block({3.6f, -4.5f}, {1.4f, 0.5f}),
                 Block({0, -4.5f}, {1.4f, 0.5f}),
                 Shuttle({-3.2f, -6.3f}, {3.2f, -6.3f}, {2.2f, 0.35f}),
-                Block({0, -7.5f}, {4.4f, 0.4f}),
-                Box({-1.8f, -8.9f}),
-                Box({1.8f, -8.9f}),
-                Goal({0, -8.9f}, {2.6f, 1}),
             },
+            RoofedGoal(4.4f),
         }),
     };
     return layout;

@@ -29,11 +29,8 @@ const MapLayout& Map06Layout() {
                 Block({2, -4.2f}, {0.5f, 1.6f}),
                 Box({-3.6f, -5.4f}),
                 Box({3.6f, -5.4f}),
-                Block({0, -7.5f}, {4.4f, 0.4f}),
-                Box({-1.8f, -8.9f}),
-                Box({1.8f, -8.9f}),
-                Goal({0, -8.9f}, {2.6f, 1}),
             },
+            RoofedGoal(4.4f),
         }),
     };
     return layout;

@@ -29,12 +29,9 @@ const MapLayout& Map07Layout() {
                 Block({-3, -4.6f}, {2, 0.4f}),
                 Block({0, -4.6f}, {1.2f, 0.4f}),
                 Block({3, -4.6f}, {2, 0.4f}),
-                // A wide roof: the copies crowd the goal's two narrow side doors.
-                Block({0, -7.5f}, {5.6f, 0.4f}),
-                Box({-1.8f, -8.9f}),
-                Box({1.8f, -8.9f}),
-                Goal({0, -8.9f}, {2.6f, 1}),
             },
+            // A wide roof: the copies crowd the goal's two narrow side doors.
+            RoofedGoal(5.6f),
         }),
     };
     return layout;

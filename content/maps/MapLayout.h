@@ -79,6 +79,12 @@ inline std::vector<MapPiece> StartLine(float y) {
             Racer(SquareColorType::Blue, {0, y}), Racer(SquareColorType::Yellow, {1.8f, y}),
             Racer(SquareColorType::Pink, {3.6f, y})};
 }
+inline MapPiece Goal(engine::Vec2 at, engine::Vec2 size) { return Make(Kind::Goal, at, size); }
+// The goal on the bottom wall under a roof of the given width, a crate on either side of it.
+inline std::vector<MapPiece> RoofedGoal(float roofWidth) {
+    return {Make(Kind::Block, {0, -7.5f}, {roofWidth, 0.4f}), Make(Kind::Box, {-1.8f, -8.9f}),
+            Make(Kind::Box, {1.8f, -8.9f}), Goal({0, -8.9f}, {2.6f, 1})};
+}
 // One list of pieces from several runs, in order.
 inline std::vector<MapPiece> Join(std::initializer_list<std::vector<MapPiece>> runs) {
     std::vector<MapPiece> pieces;
@@ -107,7 +113,6 @@ inline MapPiece Block(engine::Vec2 at, engine::Vec2 size, float rotation = 0) {
 inline MapPiece Shuttle(engine::Vec2 from, engine::Vec2 to, engine::Vec2 size, float speed = 0) {
     return Make(Kind::Platform, from, size, 0, SquareColorType::None, to, speed);
 }
-inline MapPiece Goal(engine::Vec2 at, engine::Vec2 size) { return Make(Kind::Goal, at, size); }
 }  // namespace piece
 
 }  // namespace content
