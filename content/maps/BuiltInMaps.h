@@ -1,6 +1,8 @@
-// The built-in race maps in the order the map list shows them, each with the builder of its scene.
+// The built-in race maps in the order the map list shows them, each with its descriptor (the
+// thumbnail drawn from its layout) and the builder of its scene.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "game/core/MapData.h"
@@ -8,8 +10,8 @@
 namespace content {
 
 struct BuiltInMap {
-    const Tovrik::Core::MapData& data;  // data.sceneToLoad names the scene
-    void (*build)();
+    Tovrik::Core::MapData data;  // data.sceneToLoad names the scene
+    std::function<void()> build;
 };
 
 const std::vector<BuiltInMap>& BuiltInMaps();

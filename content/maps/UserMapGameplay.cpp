@@ -1,29 +1,48 @@
 #include "content/maps/UserMapGameplay.h"
 
 #include "content/editor/Catalogue.h"
+#include "content/maps/MapBuilder.h"
 #include "content/race/RaceScene.h"
-#include "content/race/RaceTemplates.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/UserMapLoader.h"
 
 namespace content {
 
 using engine::GameObject;
-using Tovrik::Core::SquareColorType;
 
 namespace {
 
-// Two racers, an obstacle between them and the goal, so that the scene races without a map.
-void BuildDefaultMap(engine::Transform& container) {
-    const RaceTemplates& t = RaceTemplates::Get();
-    const auto place = [&container](const engine::Template& prefab, engine::Vec2 at,
-                                    engine::Vec2 scale = {1, 1}) {
-        Place(prefab, at, 0, scale)->transform().SetParent(&container);
+using namespace piece;
+
+// Five racers, a few obstacles and the goal under a roof, so that the scene races a whole race
+// without a map of the player's.
+const MapLayout& DefaultMap() {
+    static const MapLayout layout{
+        "",
+        "",
+        0,
+        DeadZoneRun{},
+        Join({
+            StartLine(6),
+            {
+                Block({-2.6f, 2.6f}, {2.6f, 0.5f}),
+                Block({2.6f, 2.6f}, {2.6f, 0.5f}),
+                Gate(SquareColorType::Blue, {0, 2.6f}, {2.4f, 0.4f}),
+                Portals({-4.2f, -0.6f}, {4.2f, -5.6f}),
+                Block({0, -3.6f}, {3, 0.5f}),
+                Box({-3.6f, -3.6f}),
+                Box({3.6f, -3.6f}),
+                // The goal under a roof, behind boxes on both sides.
+                Block({0, -7.5f}, {5, 0.4f}),
+                Box({-1.8f, -8.9f}),
+                Box({1.8f, -8.9f}),
+                Box({-1.8f, -8}),
+                Box({1.8f, -8}),
+                Goal({0, -8.9f}, {2.6f, 1}),
+            },
+        }),
     };
-    place(t.Square(SquareColorType::Red), {-2, 5});
-    place(t.Square(SquareColorType::Blue), {2, 5});
-    place(t.obstacle, {0, 0}, {3, 0.5f});
-    place(t.goalArea, {0, -8.7f}, {3, 1.2f});
+    return layout;
 }
 
 }  // namespace
@@ -36,7 +55,7 @@ const Tovrik::Core::MapData& UserMapGameplayData() {
 void BuildUserMapGameplay() {
     BuildRaceSceneFrame(UserMapGameplayData());
     GameObject* container = GameObject::Create("MapObjects");
-    BuildDefaultMap(container->transform());
+    PlaceLayout(DefaultMap(), &container->transform());
     auto* loader = GameObject::Create("UserMapLoader")->AddComponent<Tovrik::Core::UserMapLoader>();
     loader->mapObjectsContainer = &container->transform();
     loader->catalog = &Catalogue();

@@ -1,0 +1,41 @@
+// Warp Gates: the squares start at the bottom and the wall rises behind them; three pairs of
+// portals throw them across the board towards the goal under the top wall.
+#include "content/maps/MapLayouts.h"
+
+namespace content {
+
+using namespace piece;
+
+const MapLayout& Map03Layout() {
+    static const MapLayout layout{
+        "Warp Gates",
+        "Map03",
+        4,
+        DeadZoneRun{{0, 1}},
+        Join({
+            StartLine(-8.6f),
+            {
+                Block({-3, -5.6f}, {3, 0.4f}),
+                Block({3, -5.6f}, {3, 0.4f}),
+                Portals({-3.7f, -4.2f}, {3.7f, 0.4f}),
+                Portals({3.7f, -4.2f}, {-3.7f, 0.4f}),
+                Portals({0, -3.2f}, {0, 3.4f}),
+                SpeedPad({-2.2f, -2}),
+                SpeedPad({2.2f, -2}),
+                Block({0, -1.2f}, {4, 0.4f}),
+                Knife({0, 1.4f}),
+                Block({-3.2f, 2.4f}, {2.2f, 0.4f}),
+                Block({3.2f, 2.4f}, {2.2f, 0.4f}),
+                Box({-1.2f, 4.6f}),
+                Box({1.2f, 4.6f}),
+                Block({0, 5.6f}, {5, 0.4f}),
+                Box({-1.8f, 6.9f}),
+                Box({1.8f, 6.9f}),
+                Goal({0, 6.9f}, {2.6f, 1}),
+            },
+        }),
+    };
+    return layout;
+}
+
+}  // namespace content
