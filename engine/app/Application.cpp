@@ -94,6 +94,11 @@ int RunGame(int argc, const char* const* argv, const GameDefinition& game) {
         options.dataDir.empty() ? DefaultDataFolder(game.dataFolder) : options.dataDir;
     if (auto made = CreateFolder(dataPath); !made.Ok())
         Log::Error("The data folder {} could not be made: {}", dataPath, made.error);
+    if (auto removed = RemoveUnfinishedWrites(dataPath); !removed.Ok())
+        Log::Warning("Unfinished writes in {} could not all be removed: {}", dataPath,
+                     removed.error);
+    else if (removed.value > 0)
+        Log::Info("Removed {} unfinished file(s) from {}", removed.value, dataPath);
 
     const PlatformSettings settings{game.title, options.screenWidth, options.screenHeight,
                                     options.safeArea};

@@ -1,7 +1,6 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
-#include <vector>
 
 namespace engine {
 namespace {
@@ -9,7 +8,8 @@ namespace {
 struct LogState {
     std::FILE* file = nullptr;
     LogType consoleLevel = LogType::Trace;
-    std::vector<std::string> history;
+    std::deque<std::string> history;
+    std::size_t forgotten = 0;
     Signal<const LogMessage&> event;
     bool raising = false;
     bool keepHistory = false;
@@ -50,7 +50,13 @@ void Log::Write(LogType type, std::string_view text) {
         std::fprintf(s.file, "%c %.*s\n", letter, static_cast<int>(text.size()), text.data());
         std::fflush(s.file);
     }
-    if (s.keepHistory) s.history.emplace_back(text);
+    if (s.keepHistory) {
+        if (s.history.size() == kHistoryKept) {
+            s.history.pop_front();
+            ++s.forgotten;
+        }
+        s.history.emplace_back(text);
+    }
     // A subscriber that logs must not recurse into itself without end.
     if (s.raising) return;
     s.raising = true;
@@ -78,11 +84,15 @@ void Log::SetConsoleLevel(LogType minimum) {
 void Log::KeepHistory(bool keep) {
     state().keepHistory = keep;
 }
-const std::vector<std::string>& Log::History() {
+const std::deque<std::string>& Log::History() {
     return state().history;
+}
+std::size_t Log::HistoryForgotten() {
+    return state().forgotten;
 }
 void Log::ClearHistory() {
     state().history.clear();
+    state().forgotten = 0;
 }
 
 }  // namespace engine

@@ -4,9 +4,10 @@
 
 #include <fmt/format.h>
 
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/Signal.h"
 
@@ -55,10 +56,13 @@ public:
     static void SetConsoleLevel(LogType minimum);
     static char LevelLetter(LogType type);
 
-    // Keeps every line from now on, for the driver's log expectations (off by default, so a long
-    // session does not grow without bound).
+    // Keeps the latest lines from now on, for the driver's log expectations (off by default).
+    // Older lines are forgotten and only counted, so a long session stays bounded.
+    static constexpr std::size_t kHistoryKept = 1000;
     static void KeepHistory(bool keep);
-    static const std::vector<std::string>& History();
+    static const std::deque<std::string>& History();
+    // Lines dropped from the front of the history since it was last cleared.
+    static std::size_t HistoryForgotten();
     static void ClearHistory();
 };
 

@@ -102,6 +102,17 @@ TEST_F(ApplicationTest, FailedExpectationExitsOneAndSaysWhatItSaw) {
     EXPECT_TRUE(sawScene);
 }
 
+TEST_F(ApplicationTest, StartRemovesWhatInterruptedWritesLeftInTheDataFolder) {
+    std::filesystem::create_directories(dir / "UserMaps");
+    for (const char* left : {"prefs.json.tmp", "UserMaps/Mine.json.tmp"})
+        std::ofstream(dir / left) << "{\"torn";
+    tests::LogCapture log;
+    EXPECT_EQ(Run({"--frames", "1"}), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.json.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "UserMaps/Mine.json.tmp"));
+    EXPECT_TRUE(log.Has(LogType::Info, "Removed 2 unfinished file(s) from " + dir.string()));
+}
+
 TEST_F(ApplicationTest, BadOptionsAndUnknownCommandsAreReported) {
     EXPECT_EQ(Run({"--frames", "many"}), 2);
     EXPECT_EQ(Run({"--script", Script("fly away\n")}), 1);

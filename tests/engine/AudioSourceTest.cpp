@@ -118,6 +118,26 @@ TEST_F(AudioSourceTest, PlayOnAwakeIsOffByDefaultAndPlaysTheClipWhenEnabled) {
     EXPECT_EQ(played.played().back().clip, "pop");
 }
 
+TEST_F(AudioSourceTest, ALongSessionKeepsTheLatestSoundsAndCountsEveryOne) {
+    AudioSource* music = Source("Music", {});
+    AudioClip song = Clip("song", 60);
+    music->PlayOneShot(song);
+    AudioSource* tick = Source("Tick", {});
+    const std::size_t ticks = 3 * NullAudioBackend::kPlayedKept;
+    for (std::size_t i = 0; i < ticks; ++i) {
+        tick->PlayOneShot(pop);
+        Frames(1);
+    }
+    EXPECT_EQ(played.played().size(), NullAudioBackend::kPlayedKept);
+    EXPECT_EQ(played.playedCount(), ticks + 1);
+    EXPECT_EQ(played.played().front().clip, "pop");
+    // The song, long out of the record, still sounds, and stops with its source.
+    const int playing = audio.PlayingCount();
+    EXPECT_GT(playing, 1);
+    music->SetEnabled(false);
+    EXPECT_EQ(audio.PlayingCount(), playing - 1);
+}
+
 TEST(AudioWithoutSystem, SourcesStaySilentInARuntimeWithoutAudio) {
     Runtime rt;
     auto* source = GameObject::Create("Quiet")->AddComponent<AudioSource>();

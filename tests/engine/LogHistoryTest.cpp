@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/driver/CoreCommands.h"
+#include "engine/driver/ScriptDriver.h"
+
+using engine::Log;
+using engine::LogType;
+
+namespace {
+
+// The driver's history of log lines, written quietly.
+class LogHistoryTest : public ::testing::Test {
+protected:
+    LogHistoryTest() {
+        Log::SetConsoleLevel(LogType::Error);
+        Log::KeepHistory(true);
+        Log::ClearHistory();
+    }
+    ~LogHistoryTest() override {
+        Log::KeepHistory(false);
+        Log::ClearHistory();
+        Log::SetConsoleLevel(LogType::Trace);
+    }
+    static void Numbered(std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) Log::Info("numbered {:06}", i);
+    }
+};
+
+TEST_F(LogHistoryTest, KeepsTheLatestLinesAndCountsTheForgottenUntilCleared) {
+    Numbered(Log::kHistoryKept + 5);
+    ASSERT_EQ(Log::History().size(), Log::kHistoryKept);
+    EXPECT_EQ(Log::History().front(), "numbered 000005");
+    EXPECT_EQ(Log::HistoryForgotten(), 5u);
+    Log::ClearHistory();
+    EXPECT_TRUE(Log::History().empty());
+    EXPECT_EQ(Log::HistoryForgotten(), 0u);
+}
+
+TEST_F(LogHistoryTest, AFailedLogExpectationSaysThatEarlierLinesAreNoLongerKept) {
+    engine::RegisterCoreDriverCommands(".");
+    Numbered(Log::kHistoryKept + 5);
+    engine::ScriptDriver driver(
+        std::make_unique<std::istringstream>("expect-log numbered 000005\n"
+                                             "expect-log numbered 000004\n"),
+        "test");
+    testing::internal::CaptureStderr();
+    driver.BeforeFrame();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(driver.failures(), 1);
+    EXPECT_NE(errors.find("test:2: expect-log: looked for a line containing \"numbered 000004\" "
+                          "(5 earlier lines no longer kept)"),
+              std::string::npos)
+        << errors;
+}
+
+}  // namespace
