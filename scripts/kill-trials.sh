@@ -20,23 +20,31 @@ acked, data = int(sys.argv[1]), pathlib.Path(sys.argv[2])
 fresh = (acked, acked + 1)
 problems = [f"left {p.name}" for p in data.rglob("*.tmp")]
 problems += [f"set aside {p.name}" for p in data.glob("prefs.json.broken-*")]
-try:
-    prefs = json.loads((data / "prefs.json").read_text())
-    r = prefs["ints"]["TrialRound"]
-    if r not in fresh or len(prefs["strings"]["TrialPadding"]) != r % 997:
-        problems.append(f"preferences hold round {r}, last saved {acked}")
-except Exception as e:
-    problems.append(f"preferences: {e!r}")
-for k in range(2):
-    path = data / "UserMaps" / f"Trial{k}.json"
+# Before the first round is saved, no file is round 0.
+def round_of(path, read):
+    if not path.exists():
+        return 0
     try:
-        m = json.loads(path.read_text())
-        name, r = m["mapName"].split()
-        r = int(r)
-        if name != f"Trial{k}" or r not in fresh or len(m["objects"]) != r % 40:
-            problems.append(f"{path.name} holds round {r}, last saved {acked}")
+        return read(json.loads(path.read_text()))
     except Exception as e:
         problems.append(f"{path.name}: {e!r}")
+
+def prefs_round(prefs):
+    r = prefs["ints"]["TrialRound"]
+    return r if len(prefs["strings"]["TrialPadding"]) == r % 997 else "torn"
+
+def map_round(k):
+    def read(m):
+        name, r = m["mapName"].split()
+        return int(r) if name == f"Trial{k}" and len(m["objects"]) == int(r) % 40 else "torn"
+    return read
+
+files = [(data / "prefs.json", prefs_round)]
+files += [(data / "UserMaps" / f"Trial{k}.json", map_round(k)) for k in range(2)]
+for path, read in files:
+    r = round_of(path, read)
+    if r is not None and r not in fresh:
+        problems.append(f"{path.name} holds round {r}, last saved {acked}")
 print("; ".join(problems))
 PY
 }
