@@ -1,11 +1,13 @@
 #include "engine/app/Application.h"
 
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <random>
 
 #include "engine/app/EngineModules.h"
 #include "engine/app/Options.h"
+#include "engine/app/StartupPhases.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -62,6 +64,7 @@ struct RunServices {
 };
 
 int RunGame(int argc, const char* const* argv, const GameDefinition& game) {
+    StartupPhases startup;
     std::string error;
     auto parsed = ParseOptions(argc, argv, error);
     const OptionsHelpFacts facts{argc > 0 ? argv[0] : game.name, game.dataFolder, game.firstScene};
@@ -89,6 +92,9 @@ int RunGame(int argc, const char* const* argv, const GameDefinition& game) {
         DateTime::SetStart(start);
     }
 
+    std::future<void> prepared;
+    if (game.prepare) prepared = std::async(std::launch::async, game.prepare);
+
     AppState& state = app();
     const std::string dataPath =
         options.dataDir.empty() ? DefaultDataFolder(game.dataFolder) : options.dataDir;
@@ -110,6 +116,7 @@ int RunGame(int argc, const char* const* argv, const GameDefinition& game) {
         backend = PlatformBackend::CreateNull(settings);
     }
     const RunServices services(*backend, dataPath);
+    startup.End(options.headless ? "headless backend" : "window");
     state.version = game.version;
     state.quit = false;
 
@@ -126,11 +133,17 @@ int RunGame(int argc, const char* const* argv, const GameDefinition& game) {
         Runtime rt;
         DateTime::SetElapsedSource([] { return Time::realtimeSinceStartup(); });
         rt.prefs() = PreferenceStore::Open(PathJoin(dataPath, "prefs.json"));
+        startup.End("preferences");
         AddEngineModules(rt, *backend);
+        startup.End("modules");
         if (game.registerContent) game.registerContent(rt);
+        startup.End("content");
         backend->Poll();  // screen facts before the first scene is built
         const std::string first = options.scene.empty() ? game.firstScene : options.scene;
-        if (!rt.scenes().LoadSceneNow(first)) {
+        if (prepared.valid()) prepared.get();
+        const bool loaded = rt.scenes().LoadSceneNow(first);
+        startup.End("first scene");
+        if (!loaded) {
             status = 2;
         } else {
             for (long long frame = 0; !state.quit && frame != frameLimit; ++frame) {
@@ -144,6 +157,10 @@ int RunGame(int argc, const char* const* argv, const GameDefinition& game) {
                     if (driver->finished()) break;
                 }
                 rt.Frame(backend->NextFrameDelta());
+                if (frame == 0) {
+                    startup.End("first frame");
+                    Log::Info("Start-up: {}", startup.Summary());
+                }
             }
             rt.NotifyQuit();
         }

@@ -42,15 +42,17 @@ protected:
                             .dataFolder = "greeter",
                             .version = "1.2.3",
                             .firstScene = "Home",
-                            .registerContent = [](Runtime& rt) {
-                                rt.scenes().Register("Home", [] {
-                                    GameObject::Create("Greeter")->AddComponent<Greeter>();
-                                });
-                                rt.scenes().Register("Away", [] {});
-                                rt.scenes().Register("Broken", [] {
-                                    throw std::runtime_error("the art is missing");
-                                });
-                            }};
+                            .registerContent =
+                                [](Runtime& rt) {
+                                    rt.scenes().Register("Home", [] {
+                                        GameObject::Create("Greeter")->AddComponent<Greeter>();
+                                    });
+                                    rt.scenes().Register("Away", [] {});
+                                    rt.scenes().Register("Broken", [] {
+                                        throw std::runtime_error("the art is missing");
+                                    });
+                                },
+                            .prepare = {}};
         return Application::Run(static_cast<int>(argv.size()), argv.data(), game);
     }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -154,6 +155,18 @@ TEST(AudioClipTest, ClipsShareTheirSamplesAndDropPartialFrames) {
     EXPECT_EQ(copy.data(), stereo.data());
     EXPECT_TRUE(AudioClip("surround", 6, {1, 2, 3, 4, 5, 6}).empty());
     EXPECT_TRUE(AudioClip().empty());
+}
+
+TEST(AudioClipTest, AClipStillBeingMadeHasItsNameAtOnceAndItsSamplesWhenMade) {
+    std::promise<AudioClip> made;
+    const AudioClip later("later", made.get_future().share());
+    const AudioClip copy = later;
+    EXPECT_EQ(later.name(), "later");
+    made.set_value(AudioClip("made", 2, {1, -1, 2, -2}));
+    EXPECT_EQ(later.channels(), 2);
+    EXPECT_EQ(later.frameCount(), 2u);
+    EXPECT_EQ(copy.data(), later.data());
+    EXPECT_EQ(later.name(), "later");
 }
 
 }  // namespace
