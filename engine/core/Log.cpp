@@ -84,15 +84,15 @@ void Log::SetConsoleLevel(LogType minimum) {
 void Log::KeepHistory(bool keep) {
     state().keepHistory = keep;
 }
-const std::deque<std::string>& Log::History() {
+const std::deque<std::string>& Log::HistorySinceMark() {
     return state().history;
+}
+void Log::MarkHistory() {
+    state().history.clear();
+    state().forgotten = 0;
 }
 std::size_t Log::HistoryForgotten() {
     return state().forgotten;
-}
-void Log::ClearHistory() {
-    state().history.clear();
-    state().forgotten = 0;
 }
 
 }  // namespace engine

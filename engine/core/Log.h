@@ -56,14 +56,17 @@ public:
     static void SetConsoleLevel(LogType minimum);
     static char LevelLetter(LogType type);
 
-    // Keeps the latest lines from now on, for the driver's log expectations (off by default).
-    // Older lines are forgotten and only counted, so a long session stays bounded.
+    // Keeps the lines from now on for the driver's log expectations (off by default): the latest
+    // kHistoryKept since the last mark; older ones are forgotten and only counted, so a long
+    // session stays bounded.
     static constexpr std::size_t kHistoryKept = 1000;
     static void KeepHistory(bool keep);
-    static const std::deque<std::string>& History();
-    // Lines dropped from the front of the history since it was last cleared.
+    // The lines kept since the last mark (all of them before the first one), oldest first.
+    static const std::deque<std::string>& HistorySinceMark();
+    // Lines since the last mark that were forgotten to keep the history bounded.
     static std::size_t HistoryForgotten();
-    static void ClearHistory();
+    // Later HistorySinceMark calls leave out every line kept so far, which are let go.
+    static void MarkHistory();
 };
 
 }  // namespace engine

@@ -19,11 +19,11 @@ protected:
     LogHistoryTest() {
         Log::SetConsoleLevel(LogType::Error);
         Log::KeepHistory(true);
-        Log::ClearHistory();
+        Log::MarkHistory();
     }
     ~LogHistoryTest() override {
         Log::KeepHistory(false);
-        Log::ClearHistory();
+        Log::MarkHistory();
         Log::SetConsoleLevel(LogType::Trace);
     }
     static void Numbered(std::size_t count) {
@@ -31,13 +31,13 @@ protected:
     }
 };
 
-TEST_F(LogHistoryTest, KeepsTheLatestLinesAndCountsTheForgottenUntilCleared) {
+TEST_F(LogHistoryTest, KeepsTheLatestLinesSinceTheMarkAndCountsTheForgotten) {
     Numbered(Log::kHistoryKept + 5);
-    ASSERT_EQ(Log::History().size(), Log::kHistoryKept);
-    EXPECT_EQ(Log::History().front(), "numbered 000005");
+    ASSERT_EQ(Log::HistorySinceMark().size(), Log::kHistoryKept);
+    EXPECT_EQ(Log::HistorySinceMark().front(), "numbered 000005");
     EXPECT_EQ(Log::HistoryForgotten(), 5u);
-    Log::ClearHistory();
-    EXPECT_TRUE(Log::History().empty());
+    Log::MarkHistory();
+    EXPECT_TRUE(Log::HistorySinceMark().empty());
     EXPECT_EQ(Log::HistoryForgotten(), 0u);
 }
 
