@@ -1,5 +1,7 @@
 #include "engine/app/Application.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <future>
 #include <iostream>
@@ -141,7 +143,12 @@ int RunGame(int argc, const char* const* argv, const GameDefinition& game) {
         backend->Poll();  // screen facts before the first scene is built
         const std::string first = options.scene.empty() ? game.firstScene : options.scene;
         if (prepared.valid()) prepared.get();
-        const bool loaded = rt.scenes().LoadSceneNow(first);
+        const bool known = rt.scenes().Has(first);
+        if (!known) {
+            std::cerr << fmt::format("There is no scene \"{}\". The scenes are: {}.\n", first,
+                                     fmt::join(rt.scenes().Names(), ", "));
+        }
+        const bool loaded = known && rt.scenes().LoadSceneNow(first);
         startup.End("first scene");
         if (!loaded) {
             status = 2;

@@ -124,7 +124,9 @@ void RegisterCoreDriverCommands(std::string scriptFolder) {
         "load-scene", "load-scene NAME    load a scene; the script goes on after its first frame",
         [](const std::string& a) {
             if (!Runtime::Current().scenes().Has(a))
-                return DriverStep::Fail("load-scene: unknown scene '" + a + "'");
+                return DriverStep::Fail(
+                    fmt::format("load-scene: unknown scene '{}'; the scenes are: {}", a,
+                                fmt::join(Runtime::Current().scenes().Names(), ", ")));
             Runtime::Current().scenes().LoadScene(a);
             // One frame for the load at its end, one for the new scene's start steps.
             return DriverStep::Frames(2);

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/driver/CoreCommands.h"
 #include "engine/driver/ScriptDriver.h"
+#include "tests/support/LogCapture.h"
 
 using engine::Log;
 using engine::LogType;
@@ -17,18 +18,17 @@ namespace {
 class LogHistoryTest : public ::testing::Test {
 protected:
     LogHistoryTest() {
-        Log::SetConsoleLevel(LogType::Error);
         Log::KeepHistory(true);
         Log::MarkHistory();
     }
     ~LogHistoryTest() override {
         Log::KeepHistory(false);
         Log::MarkHistory();
-        Log::SetConsoleLevel(LogType::Trace);
     }
     static void Numbered(std::size_t count) {
         for (std::size_t i = 0; i < count; ++i) Log::Info("numbered {:06}", i);
     }
+    tests::LogCapture log;
 };
 
 TEST_F(LogHistoryTest, KeepsTheLatestLinesSinceTheMarkAndCountsTheForgotten) {
@@ -48,14 +48,12 @@ TEST_F(LogHistoryTest, AFailedLogExpectationSaysThatEarlierLinesAreNoLongerKept)
         std::make_unique<std::istringstream>("expect-log numbered 000005\n"
                                              "expect-log numbered 000004\n"),
         "test");
-    testing::internal::CaptureStderr();
     driver.BeforeFrame();
-    const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_EQ(driver.failures(), 1);
-    EXPECT_NE(errors.find("test:2: expect-log: looked for a line containing \"numbered 000004\" "
-                          "(5 earlier lines no longer kept)"),
-              std::string::npos)
-        << errors;
+    EXPECT_TRUE(log.Has(LogType::Error,
+                        "test:2: expect-log: looked for a line containing \"numbered 000004\" "
+                        "(5 earlier lines no longer kept)"))
+        << testing::PrintToString(log.Of(LogType::Error));
 }
 
 }  // namespace
