@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
         .version = TOVRIK_VERSION,
         .firstScene = content::kFirstScene,
         .registerContent = content::RegisterGameContent,
+        .prepare = content::PrepareGameContent,
     };
     return engine::Application::Run(argc, argv, game);
 }

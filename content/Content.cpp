@@ -1,5 +1,7 @@
 #include "content/Content.h"
 
+#include "content/art/GameArt.h"
+#include "content/audio/SoundBank.h"
 #include "content/demo/RaceArtScene.h"
 #include "content/editor/MapEditorScene.h"
 #include "content/demo/UiTestScene.h"
@@ -9,6 +11,11 @@
 #include "engine/scene/Runtime.h"
 
 namespace content {
+
+void PrepareGameContent() {
+    SoundBank::Get();  // its own worker makes the sounds
+    GameArt::Get();
+}
 
 void RegisterGameContent(engine::Runtime& runtime) {
     for (const char* layer : {"Wall", "Obstacle", "EditorGhost"}) engine::Layers::Add(layer);

@@ -12,5 +12,7 @@ namespace content {
 inline constexpr const char* kFirstScene = "Map01";
 
 void RegisterGameContent(engine::Runtime& runtime);
+// Paints the art and starts the sounds, off the main thread, while the window opens.
+void PrepareGameContent();
 
 }  // namespace content

@@ -23,14 +23,18 @@ GameArt::GameArt() {
     engine::SpriteOptions piece;
     piece.pixelsPerUnit = kPieceSize;
     for (const PieceColor& c : kPieceColors) {
-        atlas_.Add("Body/" + std::string(c.name), DrawBody(c.color), piece);
-        atlas_.Add("Face/" + std::string(c.name), DrawFace(c.color), piece);
+        atlas_.AddPainted(
+            "Body/" + std::string(c.name), [&c] { return DrawBody(c.color); }, piece);
+        atlas_.AddPainted(
+            "Face/" + std::string(c.name), [&c] { return DrawFace(c.color); }, piece);
     }
-    atlas_.Add("WipedOut", DrawWipedOut(), piece);
+    atlas_.AddPainted("WipedOut", DrawWipedOut, piece);
     engine::SpriteOptions icon;
     icon.pixelsPerUnit = kIconSize;
-    atlas_.Add("Coin", DrawCoin(), icon);
-    for (const char* name : kIcons) atlas_.Add(std::string("Icon/") + name, DrawIcon(name), icon);
+    atlas_.AddPainted("Coin", DrawCoin, icon);
+    for (const char* name : kIcons)
+        atlas_.AddPainted(
+            std::string("Icon/") + name, [name] { return DrawIcon(name); }, icon);
     auto addSliced = [&](const char* name, SlicedBitmap art) {
         engine::SpriteOptions options;
         options.border = art.border;
@@ -40,8 +44,8 @@ GameArt::GameArt() {
     addSliced("Button", DrawButton());
     addSliced("Field", DrawField());
     addSliced("Shadow", DrawShadow());
-    atlas_.Add("Circle", DrawCircle(64));
-    atlas_.Add("Halo", DrawHalo(192));
+    atlas_.AddPainted("Circle", [] { return DrawCircle(64); });
+    atlas_.AddPainted("Halo", [] { return DrawHalo(192); });
     atlas_.Add("White", DrawWhite());
     AddRaceArt(atlas_);
     atlas_.Build();

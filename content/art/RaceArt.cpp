@@ -321,14 +321,19 @@ void DrawBackground(Painter& p, Vec2 s) {
 }
 
 void AddDrawn(engine::SpriteAtlas& atlas, const std::string& name, Vec2 worldSize,
-              float pixelsPerUnit, const std::function<void(Painter&, Vec2)>& draw) {
-    Vec2 size = worldSize * pixelsPerUnit;
-    Bitmap b(static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y)));
-    Painter p(b);
-    draw(p, size);
+              float pixelsPerUnit, std::function<void(Painter&, Vec2)> draw) {
+    const Vec2 size = worldSize * pixelsPerUnit;
     engine::SpriteOptions options;
     options.pixelsPerUnit = pixelsPerUnit;
-    atlas.Add("Race/" + name, std::move(b), options);
+    atlas.AddPainted(
+        "Race/" + name,
+        [size, draw = std::move(draw)] {
+            Bitmap b(static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y)));
+            Painter p(b);
+            draw(p, size);
+            return b;
+        },
+        options);
 }
 
 }  // namespace

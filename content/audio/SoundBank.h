@@ -1,7 +1,9 @@
-// The game's sounds, synthesised once at start-up: soft and short, peaking well below full scale.
+// The game's sounds, soft and short, peaking well below full scale: synthesised once, on a
+// worker started with the bank, so that the start does not wait for them.
 #pragma once
 
 #include <array>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -10,7 +12,10 @@ namespace content {
 
 struct SoundBank {
     SoundBank();
-    // The run's bank, made at first use; templates point at its clips.
+    ~SoundBank();
+    SoundBank(const SoundBank&) = delete;
+    SoundBank& operator=(const SoundBank&) = delete;
+    // The run's bank, started at first use; templates point at its clips.
     static const SoundBank& Get();
 
     // Impacts climb this pentatonic scale of soft plucks, one note a hit.
@@ -29,6 +34,9 @@ struct SoundBank {
     engine::AudioClip lose;
 
     std::vector<const engine::AudioClip*> All() const;
+
+private:
+    std::thread worker_;
 };
 
 }  // namespace content

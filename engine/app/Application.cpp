@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <random>
 
 #include "engine/app/EngineModules.h"
 #include "engine/app/Options.h"
+#include "engine/app/StartupPhases.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -65,6 +67,7 @@ struct RunServices {
 };
 
 int RunGame(int argc, const char* const* argv, const GameDefinition& game) {
+    StartupPhases startup;
     std::string error;
     auto parsed = ParseOptions(argc, argv, error);
     const OptionsHelpFacts facts{argc > 0 ? argv[0] : game.name, game.dataFolder, game.firstScene};
@@ -92,11 +95,19 @@ int RunGame(int argc, const char* const* argv, const GameDefinition& game) {
         DateTime::SetStart(start);
     }
 
+    std::future<void> prepared;
+    if (game.prepare) prepared = std::async(std::launch::async, game.prepare);
+
     AppState& state = app();
     const std::string dataPath =
         options.dataDir.empty() ? DefaultDataFolder(game.dataFolder) : options.dataDir;
     if (auto made = CreateFolder(dataPath); !made.Ok())
         Log::Error("The data folder {} could not be made: {}", dataPath, made.error);
+    if (auto removed = RemoveUnfinishedWrites(dataPath); !removed.Ok())
+        Log::Warning("Unfinished writes in {} could not all be removed: {}", dataPath,
+                     removed.error);
+    else if (removed.value > 0)
+        Log::Info("Removed {} unfinished file(s) from {}", removed.value, dataPath);
 
     const PlatformSettings settings{game.title, options.screenWidth, options.screenHeight,
                                     options.safeArea};
@@ -108,6 +119,7 @@ int RunGame(int argc, const char* const* argv, const GameDefinition& game) {
         backend = PlatformBackend::CreateNull(settings);
     }
     const RunServices services(*backend, dataPath);
+    startup.End(options.headless ? "headless backend" : "window");
     state.version = game.version;
     state.quit = false;
 
@@ -124,16 +136,23 @@ int RunGame(int argc, const char* const* argv, const GameDefinition& game) {
         Runtime rt;
         DateTime::SetElapsedSource([] { return Time::realtimeSinceStartup(); });
         rt.prefs() = PreferenceStore::Open(PathJoin(dataPath, "prefs.json"));
+        startup.End("preferences");
         AddEngineModules(rt, *backend);
         AddServiceModules(rt, dataPath);
+        startup.End("modules");
         if (game.registerContent) game.registerContent(rt);
+        startup.End("content");
         backend->Poll();  // screen facts before the first scene is built
         const std::string first = options.scene.empty() ? game.firstScene : options.scene;
-        if (!rt.scenes().Has(first)) {
+        if (prepared.valid()) prepared.get();
+        const bool known = rt.scenes().Has(first);
+        if (!known) {
             std::cerr << fmt::format("There is no scene \"{}\". The scenes are: {}.\n", first,
                                      fmt::join(rt.scenes().Names(), ", "));
-            status = 2;
-        } else if (!rt.scenes().LoadSceneNow(first)) {
+        }
+        const bool loaded = known && rt.scenes().LoadSceneNow(first);
+        startup.End("first scene");
+        if (!loaded) {
             status = 2;
         } else {
             for (long long frame = 0; !state.quit && frame != frameLimit; ++frame) {
@@ -147,6 +166,10 @@ int RunGame(int argc, const char* const* argv, const GameDefinition& game) {
                     if (driver->finished()) break;
                 }
                 rt.Frame(backend->NextFrameDelta());
+                if (frame == 0) {
+                    startup.End("first frame");
+                    Log::Info("Start-up: {}", startup.Summary());
+                }
             }
             rt.NotifyQuit();
         }

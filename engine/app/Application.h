@@ -18,6 +18,9 @@ struct GameDefinition {
     std::string firstScene;
     // Registers the game's scenes (and anything else it needs) in the new runtime.
     std::function<void(Runtime&)> registerContent;
+    // Run on a worker from the start until the first scene is built, while the window and the
+    // modules open: long work that needs neither, such as painting art. It must not log.
+    std::function<void()> prepare;
 };
 
 class Application {

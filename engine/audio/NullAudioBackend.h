@@ -1,7 +1,9 @@
-// The silent backend: keeps a record of every sound instead of playing it, for headless runs
-// and for tests to assert on.
+// The silent backend: counts every sound and keeps a record of the latest ones instead of
+// playing them, for headless runs, for a failed sound device and for tests to assert on.
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -23,16 +25,29 @@ struct PlayedSound {
 
 class NullAudioBackend final : public AudioBackend {
 public:
+    // Enough for any test's look back; a long session keeps no more.
+    static constexpr std::size_t kPlayedKept = 256;
+
     const char* name() const override { return "null"; }
     void Play(const PlayRequest& request) override;
     void Stop(ObjectId owner, double now) override;
     int PlayingCount(double now) const override;
 
-    const std::vector<PlayedSound>& played() const { return played_; }
-    void Clear() { played_.clear(); }
+    // The latest sounds, oldest first.
+    const std::deque<PlayedSound>& played() const { return played_; }
+    std::size_t playedCount() const { return playedCount_; }
+    void Clear();
 
 private:
-    std::vector<PlayedSound> played_;
+    struct Voice {
+        ObjectId owner;
+        double end;
+    };
+
+    std::deque<PlayedSound> played_;
+    std::size_t playedCount_ = 0;
+    // The sounds still sounding, however many have been played since.
+    std::vector<Voice> voices_;
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
-#include <vector>
 
 namespace engine {
 namespace {
@@ -9,8 +8,8 @@ namespace {
 struct LogState {
     std::FILE* file = nullptr;
     LogType consoleLevel = LogType::Trace;
-    std::vector<std::string> history;
-    std::size_t mark = 0;  // index of the first history line after the last mark
+    std::deque<std::string> history;
+    std::size_t forgotten = 0;
     Signal<const LogMessage&> event;
     bool raising = false;
     bool keepHistory = false;
@@ -52,7 +51,13 @@ void Log::Write(LogType type, std::string_view text) {
         std::fprintf(s.file, "%c %.*s\n", letter, static_cast<int>(text.size()), text.data());
         std::fflush(s.file);
     }
-    if (s.keepHistory) s.history.emplace_back(text);
+    if (s.keepHistory) {
+        if (s.history.size() == kHistoryKept) {
+            s.history.pop_front();
+            ++s.forgotten;
+        }
+        s.history.emplace_back(text);
+    }
     // A subscriber that logs must not recurse into itself without end.
     if (s.raising) return;
     s.raising = true;
@@ -87,16 +92,15 @@ bool Log::ConsoleMuted() {
 void Log::KeepHistory(bool keep) {
     state().keepHistory = keep;
 }
-std::span<const std::string> Log::HistorySinceMark() {
-    const LogState& s = state();
-    return std::span<const std::string>(s.history).subspan(s.mark);
+const std::deque<std::string>& Log::HistorySinceMark() {
+    return state().history;
 }
 void Log::MarkHistory() {
-    state().mark = state().history.size();
-}
-void Log::ClearHistory() {
     state().history.clear();
-    state().mark = 0;
+    state().forgotten = 0;
+}
+std::size_t Log::HistoryForgotten() {
+    return state().forgotten;
 }
 
 }  // namespace engine

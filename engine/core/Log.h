@@ -4,7 +4,8 @@
 
 #include <fmt/format.h>
 
-#include <span>
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
 
@@ -59,14 +60,17 @@ public:
     static bool ConsoleMuted();
     static char LevelLetter(LogType type);
 
-    // Keeps every line from now on, for the driver's log expectations (off by default, so a long
-    // session does not grow without bound).
+    // Keeps the lines from now on for the driver's log expectations (off by default): the latest
+    // kHistoryKept since the last mark; older ones are forgotten and only counted, so a long
+    // session stays bounded.
+    static constexpr std::size_t kHistoryKept = 1000;
     static void KeepHistory(bool keep);
-    // The lines kept since the last mark (all of them before the first one).
-    static std::span<const std::string> HistorySinceMark();
-    // Later HistorySinceMark calls leave out every line kept so far.
+    // The lines kept since the last mark (all of them before the first one), oldest first.
+    static const std::deque<std::string>& HistorySinceMark();
+    // Lines since the last mark that were forgotten to keep the history bounded.
+    static std::size_t HistoryForgotten();
+    // Later HistorySinceMark calls leave out every line kept so far, which are let go.
     static void MarkHistory();
-    static void ClearHistory();
 };
 
 }  // namespace engine

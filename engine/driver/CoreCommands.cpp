@@ -85,7 +85,7 @@ DriverStep SetPref(const std::string& args) {
 }
 
 DriverStep ExpectLog(const std::string& text, bool present) {
-    const auto history = Log::HistorySinceMark();
+    const auto& history = Log::HistorySinceMark();
     for (const auto& line : history) {
         if (line.find(text) == std::string::npos) continue;
         if (present) return DriverStep::Ok();
@@ -96,8 +96,11 @@ DriverStep ExpectLog(const std::string& text, bool present) {
     std::string seen;
     for (std::size_t i = history.size() > 8 ? history.size() - 8 : 0; i < history.size(); ++i)
         seen += "\n    " + history[i];
-    return DriverStep::Fail("expect-log: looked for a line containing \"" + text +
-                            "\"; last lines seen:" + (seen.empty() ? " none" : seen));
+    const std::size_t forgotten = Log::HistoryForgotten();
+    const std::string lost =
+        forgotten > 0 ? fmt::format(" ({} earlier lines no longer kept)", forgotten) : "";
+    return DriverStep::Fail("expect-log: looked for a line containing \"" + text + "\"" + lost +
+                            "; last lines seen:" + (seen.empty() ? " none" : seen));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 bool crashBeforeRename = false;
+constexpr std::string_view kTemporarySuffix = ".tmp";
 
 std::string Failure(std::string_view action, const std::string& path, int error) {
     return fmt::format("cannot {} {}: {}", action, path, std::strerror(error));
@@ -103,7 +104,7 @@ FileResult<std::string> ReadAllText(const std::string& path) {
 
 FileResult<> WriteAllTextAtomic(const std::string& path, std::string_view text) {
     // A fixed name, so a temporary left by a crash is simply overwritten by the next write.
-    const std::string temporary = path + ".tmp";
+    const std::string temporary = path + std::string(kTemporarySuffix);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return {.error = Failure("create", temporary, errno)};
     const auto abandon = [&](std::string error) {
@@ -150,6 +151,22 @@ FileResult<std::vector<std::string>> ListFiles(const std::string& folder,
     if (ec) return {.error = Failure("list folder", folder, ec)};
     std::sort(names.begin(), names.end());
     return {.value = std::move(names), .error = {}};
+}
+
+FileResult<int> RemoveUnfinishedWrites(const std::string& folder) {
+    int removed = 0;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError) ||
+            !it->path().filename().string().ends_with(kTemporarySuffix))
+            continue;
+        if (auto gone = DeleteFile(it->path().string()); !gone.Ok())
+            return {.value = removed, .error = gone.error};
+        ++removed;
+    }
+    if (ec) return {.value = removed, .error = Failure("list folder", folder, ec)};
+    return {.value = removed, .error = {}};
 }
 
 void SimulateCrashBeforeRename(bool crash) {

@@ -36,6 +36,11 @@ FileResult<> RenameFile(const std::string& from, const std::string& to);
 FileResult<std::vector<std::string>> ListFiles(const std::string& folder,
                                                std::string_view extension);
 
+// Deletes the temporaries that interrupted writes left in the folder and in its sub-folders:
+// each write makes its own afresh, so at start none is in use. Returns how many went, or why
+// one could not.
+FileResult<int> RemoveUnfinishedWrites(const std::string& folder);
+
 // Tests only: while on, WriteAllTextAtomic stops after writing its temporary file and fails,
 // leaving the temporary behind and the target untouched, as a crash at that moment would.
 void SimulateCrashBeforeRename(bool crash);

@@ -2,113 +2,15 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
-#include <cmath>
-#include <limits>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/prefs/PreferenceFile.h"
 
 namespace engine {
 namespace {
-
-using nlohmann::json;
-
-// The file holds one object per type, {"ints": {...}, "floats": {...}, "strings": {...}}, so a
-// hand-edited 1 in place of 1.0 cannot turn a float into an int.
-template <class T>
-struct Section;
-
-template <>
-struct Section<int> {
-    static constexpr const char* name = "ints";
-    static constexpr const char* kind = "a 32-bit integer";
-    static std::optional<int> Read(const json& j) {
-        if (j.is_number_unsigned()) {
-            const auto v = j.get<std::uint64_t>();
-            if (v <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
-                return static_cast<int>(v);
-            }
-        } else if (j.is_number_integer()) {
-            const auto v = j.get<std::int64_t>();
-            if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
-                return static_cast<int>(v);
-            }
-        }
-        return std::nullopt;
-    }
-    static json Write(int value) { return value; }
-};
-
-template <>
-struct Section<float> {
-    static constexpr const char* name = "floats";
-    static constexpr const char* kind = "a float";
-    static std::optional<float> Read(const json& j) {
-        if (!j.is_number()) return std::nullopt;
-        const auto v = j.get<double>();
-        if (std::abs(v) > std::numeric_limits<float>::max()) return std::nullopt;
-        return static_cast<float>(v);
-    }
-    // The float's shortest decimal, so the file says 0.8 and not 0.800000011920929, unless that
-    // decimal read back as a double rounds to another float (a few do); then the exact value.
-    static json Write(float value) {
-        char buffer[32];
-        const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-        double shortest = 0;
-        std::from_chars(buffer, end, shortest);
-        return static_cast<float>(shortest) == value ? shortest : static_cast<double>(value);
-    }
-};
-
-template <>
-struct Section<std::string> {
-    static constexpr const char* name = "strings";
-    static constexpr const char* kind = "a string";
-    static std::optional<std::string> Read(const json& j) {
-        if (!j.is_string()) return std::nullopt;
-        return j.get<std::string>();
-    }
-    static json Write(const std::string& value) { return value; }
-};
-
-template <class T, class Values>
-void LoadSection(const json& document, const std::string& path, Values& values) {
-    const auto section = document.find(Section<T>::name);
-    if (section == document.end()) return;
-    for (const auto& [key, entry] : section->items()) {
-        std::optional<T> value = Section<T>::Read(entry);
-        if (!value) {
-            Log::Warning("Preferences {}: dropped \"{}\" from \"{}\": not {}", path, key,
-                         Section<T>::name, Section<T>::kind);
-        } else if (!values.emplace(key, std::move(*value)).second) {
-            Log::Warning("Preferences {}: dropped \"{}\" from \"{}\": the key has a value already",
-                         path, key, Section<T>::name);
-        }
-    }
-}
-
-// What makes the text unusable as a whole, or nothing.
-std::string Problem(const std::string& path, const std::string& text, json& document) {
-    try {
-        document = json::parse(text);
-    } catch (const json::parse_error& e) {
-        return fmt::format("not valid JSON ({})", e.what());
-    }
-    if (!document.is_object()) return "not a JSON object";
-    for (const auto& [name, section] : document.items()) {
-        if (name != Section<int>::name && name != Section<float>::name &&
-            name != Section<std::string>::name) {
-            Log::Warning("Preferences {}: ignored the unknown member \"{}\"", path, name);
-        } else if (!section.is_object()) {
-            return fmt::format("\"{}\" is not a JSON object", name);
-        }
-    }
-    return {};
-}
 
 std::string FirstFreeBrokenPath(const std::string& path) {
     for (int n = 1;; ++n) {
@@ -128,24 +30,38 @@ PreferenceStore PreferenceStore::Open(std::string path) {
 
 void PreferenceStore::Load() {
     if (!Exists(path_)) return;
-    json document;
     const FileResult<std::string> file = ReadAllText(path_);
-    const std::string problem = file.Ok() ? Problem(path_, file.value, document) : file.error;
-    if (problem.empty()) {
-        LoadSection<int>(document, path_, values_);
-        LoadSection<float>(document, path_, values_);
-        LoadSection<std::string>(document, path_, values_);
+    PreferenceText read = file.Ok() ? ReadPreferences(file.value, path_) : PreferenceText{};
+    if (!file.Ok()) read.problem = file.error;
+    for (const std::string& note : read.notes) Log::Warning(note);
+    if (read.problem.empty()) {
+        values_ = std::move(read.values);
+        if (read.dropped > 0) KeepCopy(file.value, read.dropped);
         return;
     }
     // Kept for whoever investigates, and out of the way of the next save.
     const std::string aside = FirstFreeBrokenPath(path_);
     const FileResult<> moved = RenameFile(path_, aside);
     if (moved.Ok()) {
-        Log::Error("Preferences {}: {}; moved it to {} and starting empty", path_, problem, aside);
+        Log::Error("Preferences {}: {}; moved it to {} and starting empty", path_, read.problem,
+                   aside);
     } else {
-        Log::Error("Preferences {}: {}; {}; starting empty and not saving this run", path_, problem,
-                   moved.error);
+        Log::Error("Preferences {}: {}; {}; starting empty and not saving this run", path_,
+                   read.problem, moved.error);
         path_.clear();
+    }
+}
+
+void PreferenceStore::KeepCopy(const std::string& text, int dropped) {
+    // The next save rewrites the file without what was dropped; the copy keeps it.
+    const std::string copy = FirstFreeBrokenPath(path_);
+    const FileResult<> kept = WriteAllTextAtomic(copy, text);
+    if (kept.Ok()) {
+        Log::Warning("Preferences {}: kept a copy as {} before dropping {} value(s)", path_, copy,
+                     dropped);
+    } else {
+        Log::Error("Preferences {}: no copy kept before dropping {} value(s): {}", path_, dropped,
+                   kept.error);
     }
 }
 
@@ -210,17 +126,7 @@ void PreferenceStore::DeleteAll() {
 
 bool PreferenceStore::Flush() {
     if (!changed_ || path_.empty()) return true;
-    json document = json::object();
-    for (const auto& [key, value] : values_) {
-        std::visit(
-            [&](const auto& v) {
-                using S = Section<std::decay_t<decltype(v)>>;
-                document[S::name][key] = S::Write(v);
-            },
-            value);
-    }
-    const FileResult<> saved =
-        WriteAllTextAtomic(path_, document.dump(2, ' ', false, json::error_handler_t::replace));
+    const FileResult<> saved = WriteAllTextAtomic(path_, WritePreferences(values_));
     if (!saved.Ok()) {
         Log::Error("Preferences not saved: {}", saved.error);
         return false;

@@ -3,11 +3,11 @@
 // the store starts empty.
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
+
+#include "engine/prefs/PreferenceFile.h"
 
 namespace engine {
 
@@ -16,7 +16,8 @@ public:
     // Kept in memory only; Flush writes nothing.
     PreferenceStore() = default;
     // Loads the file if there is one. A file that cannot be read or is not a preferences file
-    // is logged as an error and renamed to <path>.broken-N; entries of the wrong type are dropped.
+    // is logged as an error and renamed to <path>.broken-N. Entries of the wrong type are dropped,
+    // each with a warning, after a copy of the file is kept as <path>.broken-N.
     static PreferenceStore Open(std::string path);
 
     bool HasKey(std::string_view key) const;
@@ -42,15 +43,16 @@ public:
     bool Flush();
 
 private:
-    using Value = std::variant<int, float, std::string>;
+    using Value = PreferenceValue;
 
     template <class T>
     T Get(std::string_view key, T defaultValue) const;
     void Set(std::string_view key, Value value);
     void Load();
+    void KeepCopy(const std::string& text, int dropped);
 
     std::string path_;
-    std::map<std::string, Value, std::less<>> values_;
+    PreferenceValues values_;
     bool changed_ = false;
 };
 

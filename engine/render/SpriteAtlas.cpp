@@ -1,6 +1,8 @@
 #include "engine/render/SpriteAtlas.h"
 
 #include <algorithm>
+#include <future>
+#include <thread>
 
 #include "engine/core/Log.h"
 
@@ -8,6 +10,7 @@ namespace engine {
 namespace {
 
 constexpr int kPadding = 2;  // keeps neighbours out of each other's filtered edges
+constexpr unsigned kMostPainters = 4;
 
 // Repeats the edge pixels one pixel outwards, so that filtering at a sprite's edge samples the
 // sprite and not the transparent gap beside it.
@@ -57,10 +60,35 @@ std::vector<Placement> Pack(const std::vector<const Bitmap*>& items, int width, 
 }  // namespace
 
 void SpriteAtlas::Add(std::string spriteName, Bitmap pixels, SpriteOptions options) {
-    pending_.push_back({std::move(spriteName), std::move(pixels), options});
+    pending_.push_back({std::move(spriteName), std::move(pixels), options, {}});
+}
+
+void SpriteAtlas::AddPainted(std::string spriteName, std::function<Bitmap()> paint,
+                             SpriteOptions options) {
+    pending_.push_back({std::move(spriteName), Bitmap(), options, std::move(paint)});
+}
+
+void SpriteAtlas::PaintPending() {
+    std::vector<Entry*> unpainted;
+    for (Entry& e : pending_)
+        if (e.paint) unpainted.push_back(&e);
+    const unsigned painters = std::clamp(std::thread::hardware_concurrency(), 1u, kMostPainters);
+    // Every painter takes every painters-th bitmap; this thread is one of them.
+    const auto paintShare = [&unpainted, painters](std::size_t first) {
+        for (std::size_t i = first; i < unpainted.size(); i += painters) {
+            unpainted[i]->pixels = unpainted[i]->paint();
+            unpainted[i]->paint = nullptr;
+        }
+    };
+    std::vector<std::future<void>> others;
+    for (unsigned k = 1; k < painters; ++k)
+        others.push_back(std::async(std::launch::async, paintShare, k));
+    paintShare(0);
+    for (auto& other : others) other.get();
 }
 
 void SpriteAtlas::Build() {
+    PaintPending();
     int width = 256;
     for (const Entry& e : pending_) width = std::max(width, e.pixels.width() + 2 * kPadding);
     long long area = 0;

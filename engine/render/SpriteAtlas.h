@@ -2,6 +2,7 @@
 // draw call, and hands out a sprite per bitmap by name.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,7 +23,11 @@ public:
     explicit SpriteAtlas(std::string name) : name_(std::move(name)) {}
 
     void Add(std::string spriteName, Bitmap pixels, SpriteOptions options = {});
-    // Packs what was added into the texture; sprites are valid from here on.
+    // Painted by Build, together with the others, on several threads: `paint` must touch
+    // nothing shared.
+    void AddPainted(std::string spriteName, std::function<Bitmap()> paint,
+                    SpriteOptions options = {});
+    // Paints and packs what was added into the texture; sprites are valid from here on.
     void Build();
 
     // nullptr (with an error logged) for an unknown name.
@@ -34,7 +39,10 @@ private:
         std::string name;
         Bitmap pixels;
         SpriteOptions options;
+        std::function<Bitmap()> paint;  // then pixels are still to come
     };
+
+    void PaintPending();
 
     std::string name_;
     std::vector<Entry> pending_;

@@ -1,8 +1,11 @@
 #include "engine/render/Texture.h"
 
+#include <atomic>
+
 namespace engine {
 namespace {
-std::uint64_t g_lastSerial = 0;
+// Art may be made on a worker while the main thread makes textures of its own.
+std::atomic<std::uint64_t> g_lastSerial = 0;
 void (*g_onDestroyed)(std::uint64_t) = nullptr;
 }  // namespace
 

@@ -42,15 +42,17 @@ protected:
                             .dataFolder = "greeter",
                             .version = "1.2.3",
                             .firstScene = "Home",
-                            .registerContent = [](Runtime& rt) {
-                                rt.scenes().Register("Home", [] {
-                                    GameObject::Create("Greeter")->AddComponent<Greeter>();
-                                });
-                                rt.scenes().Register("Away", [] {});
-                                rt.scenes().Register("Broken", [] {
-                                    throw std::runtime_error("the art is missing");
-                                });
-                            }};
+                            .registerContent =
+                                [](Runtime& rt) {
+                                    rt.scenes().Register("Home", [] {
+                                        GameObject::Create("Greeter")->AddComponent<Greeter>();
+                                    });
+                                    rt.scenes().Register("Away", [] {});
+                                    rt.scenes().Register("Broken", [] {
+                                        throw std::runtime_error("the art is missing");
+                                    });
+                                },
+                            .prepare = {}};
         return Application::Run(static_cast<int>(argv.size()), argv.data(), game);
     }
 
@@ -112,6 +114,17 @@ TEST_F(ApplicationTest, LogExpectationsAfterAMarkLookOnlyAtLaterLines) {
     EXPECT_NE(errors[0].find(":5: expect-log: looked for a line containing \"Xin chào\""),
               std::string::npos)
         << errors[0];
+}
+
+TEST_F(ApplicationTest, StartRemovesWhatInterruptedWritesLeftInTheDataFolder) {
+    std::filesystem::create_directories(dir / "UserMaps");
+    for (const char* left : {"prefs.json.tmp", "UserMaps/Mine.json.tmp"})
+        std::ofstream(dir / left) << "{\"torn";
+    tests::LogCapture log;
+    EXPECT_EQ(Run({"--frames", "1"}), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.json.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "UserMaps/Mine.json.tmp"));
+    EXPECT_TRUE(log.Has(LogType::Info, "Removed 2 unfinished file(s) from " + dir.string()));
 }
 
 TEST_F(ApplicationTest, BadOptionsAndUnknownCommandsAreReported) {

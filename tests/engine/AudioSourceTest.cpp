@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -119,6 +120,26 @@ TEST_F(AudioSourceTest, PlayOnAwakeIsOffByDefaultAndPlaysTheClipWhenEnabled) {
     EXPECT_EQ(played.played().back().clip, "pop");
 }
 
+TEST_F(AudioSourceTest, ALongSessionKeepsTheLatestSoundsAndCountsEveryOne) {
+    AudioSource* music = Source("Music", {});
+    AudioClip song = Clip("song", 60);
+    music->PlayOneShot(song);
+    AudioSource* tick = Source("Tick", {});
+    const std::size_t ticks = 3 * NullAudioBackend::kPlayedKept;
+    for (std::size_t i = 0; i < ticks; ++i) {
+        tick->PlayOneShot(pop);
+        Frames(1);
+    }
+    EXPECT_EQ(played.played().size(), NullAudioBackend::kPlayedKept);
+    EXPECT_EQ(played.playedCount(), ticks + 1);
+    EXPECT_EQ(played.played().front().clip, "pop");
+    // The song, long out of the record, still sounds, and stops with its source.
+    const int playing = audio.PlayingCount();
+    EXPECT_GT(playing, 1);
+    music->SetEnabled(false);
+    EXPECT_EQ(audio.PlayingCount(), playing - 1);
+}
+
 TEST(AudioWithoutSystem, SourcesStaySilentInARuntimeWithoutAudio) {
     Runtime rt;
     auto* source = GameObject::Create("Quiet")->AddComponent<AudioSource>();
@@ -139,6 +160,18 @@ TEST(AudioClipTest, ClipsShareTheirSamplesAndDropPartialFrames) {
     EXPECT_EQ(capture.Of(engine::LogType::Error),
               (std::vector<std::string>{
                   "Audio clip 'surround' has 6 channels; only mono and stereo play."}));
+}
+
+TEST(AudioClipTest, AClipStillBeingMadeHasItsNameAtOnceAndItsSamplesWhenMade) {
+    std::promise<AudioClip> made;
+    const AudioClip later("later", made.get_future().share());
+    const AudioClip copy = later;
+    EXPECT_EQ(later.name(), "later");
+    made.set_value(AudioClip("made", 2, {1, -1, 2, -2}));
+    EXPECT_EQ(later.channels(), 2);
+    EXPECT_EQ(later.frameCount(), 2u);
+    EXPECT_EQ(copy.data(), later.data());
+    EXPECT_EQ(later.name(), "later");
 }
 
 }  // namespace

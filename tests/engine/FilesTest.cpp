@@ -127,3 +127,23 @@ TEST(Files, ListFilesReturnsSortedNamesOfFilesWithTheExtension) {
     EXPECT_EQ(engine::ListFiles(temp.Path(), "").value.size(), 5u);
     EXPECT_FALSE(engine::ListFiles(temp / "absent", ".json").Ok());
 }
+
+TEST(Files, RemoveUnfinishedWritesDeletesOnlyTheTemporariesOfInterruptedWrites) {
+    TempFolder temp;
+    ASSERT_TRUE(engine::CreateFolder(temp / "maps/old.json.tmp").Ok());  // a folder, not a file
+    ASSERT_TRUE(engine::WriteAllTextAtomic(temp / "notes.tmpl", "kept").Ok());
+    {
+        CrashBeforeRename crash;
+        for (const char* path : {"prefs.json", "maps/a.json", "maps/b.json"})
+            ASSERT_FALSE(engine::WriteAllTextAtomic(temp / path, "torn").Ok());
+    }
+    const auto removed = engine::RemoveUnfinishedWrites(temp.Path());
+    ASSERT_TRUE(removed.Ok()) << removed.error;
+    EXPECT_EQ(removed.value, 3);
+    for (const char* path : {"prefs.json.tmp", "maps/a.json.tmp", "maps/b.json.tmp"})
+        EXPECT_FALSE(engine::Exists(temp / path)) << path;
+    EXPECT_TRUE(engine::Exists(temp / "maps/old.json.tmp"));
+    EXPECT_EQ(Read(temp / "notes.tmpl"), "kept");
+    EXPECT_EQ(engine::RemoveUnfinishedWrites(temp.Path()).value, 0);
+    EXPECT_FALSE(engine::RemoveUnfinishedWrites(temp / "absent").Ok());
+}

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -109,6 +112,9 @@ TEST(PreferenceStore, BrokenFilesAreSetAsideOnceEachAndTheStoreStartsEmpty) {
         {"not an object", "[1, 2]"},
         {"section not an object", R"({"ints": 3})"},
         {"invalid UTF-8", "{\"strings\": {\"a\": \"\xff\"}}"},
+        {"int beyond double range", R"({"ints": {"PlayerCoins": 1e400}})"},
+        {"negative beyond double range", R"({"floats": {"a": -1e400}})"},
+        {"unknown member beyond double range", R"({"other": [1E+999]})"},
     };
     for (const Case& c : cases) {
         TempFolder temp;
@@ -158,29 +164,60 @@ TEST(PreferenceStore, AnUnreadableFileIsSetAsideToo) {
     EXPECT_EQ(PreferenceStore::Open(path).GetInt("a"), 1);
 }
 
-TEST(PreferenceStore, EntriesOfTheWrongTypeAreDroppedAndTheRestKept) {
+TEST(PreferenceStore, EntriesOfTheWrongTypeAreDroppedAfterACopyIsKept) {
     TempFolder temp;
     const std::string path = temp / "prefs.json";
-    ASSERT_TRUE(engine::WriteAllTextAtomic(path, R"({
-        "ints": {"ok": 7, "text": "7", "fraction": 1.5, "huge": 3000000000, "low": -2147483648},
+    const std::string text = R"({
+        "ints": {"ok": 7, "text": "7", "fraction": 1.5, "huge": 3000000000, "low": -2147483648,
+                 "beyond": 2147483648.0, "yes": true, "none": null},
         "floats": {"whole": 2, "big": 1e300, "none": null, "half": 0.5},
         "strings": {"s": "yes", "n": 5, "ok": "taken"},
         "extra": true
-    })")
-                    .Ok());
+    })";
+    ASSERT_TRUE(engine::WriteAllTextAtomic(path, text).Ok());
     LogCapture log;
-    const PreferenceStore prefs = PreferenceStore::Open(path);
+    PreferenceStore prefs = PreferenceStore::Open(path);
     EXPECT_EQ(prefs.GetInt("ok"), 7);
     EXPECT_EQ(prefs.GetInt("low"), -2147483647 - 1);
     EXPECT_EQ(prefs.GetFloat("whole"), 2.0f);
     EXPECT_EQ(prefs.GetFloat("half"), 0.5f);
     EXPECT_EQ(prefs.GetString("s"), "yes");
-    for (const char* dropped : {"text", "fraction", "huge", "big", "none", "n"}) {
+    for (const char* dropped : {"text", "fraction", "huge", "beyond", "yes", "big", "n"}) {
         EXPECT_FALSE(prefs.HasKey(dropped)) << dropped;
     }
-    EXPECT_EQ(log.Of(LogType::Warning).size(), 8u);  // six wrong types, one duplicate, one unknown
+    const auto warnings = log.Of(LogType::Warning);
+    // nine wrong types, one duplicate, one unknown member, and the copy
+    ASSERT_EQ(warnings.size(), 12u);
+    EXPECT_NE(warnings.back().find(path + ".broken-1"), std::string::npos) << warnings.back();
     EXPECT_TRUE(log.Of(LogType::Error).empty());
-    EXPECT_TRUE(engine::Exists(path));
+
+    prefs.SetInt("ok", 8);
+    ASSERT_TRUE(prefs.Flush());
+    EXPECT_EQ(Read(path + ".broken-1"), text);
+    EXPECT_FALSE(engine::Exists(path + ".broken-2"));
+}
+
+TEST(PreferenceStore, WholeNumbersWrittenAsFloatsReadAsInts) {
+    struct Case {
+        const char* stored;
+        int expected;
+    };
+    const Case cases[] = {{"12335.0", 12335},
+                          {"1E2", 100},
+                          {"-0.0", 0},
+                          {"2.5e1", 25},
+                          {"-2147483648.0", -2147483647 - 1}};
+    for (const Case& c : cases) {
+        TempFolder temp;
+        const std::string path = temp / "prefs.json";
+        ASSERT_TRUE(engine::WriteAllTextAtomic(
+                        path, fmt::format(R"({{"ints": {{"PlayerCoins": {}}}}})", c.stored))
+                        .Ok());
+        LogCapture log;
+        EXPECT_EQ(PreferenceStore::Open(path).GetInt("PlayerCoins", 1000), c.expected) << c.stored;
+        EXPECT_TRUE(log.Of(LogType::Warning).empty()) << c.stored;
+        EXPECT_FALSE(engine::Exists(path + ".broken-1")) << c.stored;
+    }
 }
 
 TEST(PreferenceStore, ACrashWhileSavingKeepsTheLastSavedValues) {

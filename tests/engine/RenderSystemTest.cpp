@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <fmt/format.h>
 
 #include <filesystem>
 
@@ -119,6 +120,33 @@ TEST_F(RenderSystemTest, RotatedAndFlippedSpritesHaveWorldBoundsAndOffscreenOnes
     Sprite("Blue", {50, 0, 0}, 0);
     Shot();
     EXPECT_EQ(render.lastFrame().sprites, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SpriteAtlasTest, BitmapsPaintedAtBuildPackAsIfAddedPainted) {
+    SpriteAtlas added{"added"}, painted{"painted"};
+    for (int i = 0; i < 24; ++i) {
+        const auto paint = [i] {
+            return Filled(8 + i, 30 - i, Color::Lerp(Color::Red(), Color::Blue(), i / 23.0f));
+        };
+        added.Add(fmt::format("S{}", i), paint());
+        painted.AddPainted(fmt::format("S{}", i), paint);
+    }
+    added.Build();
+    painted.Build();
+    const Bitmap& a = added.texture()->pixels();
+    const Bitmap& p = painted.texture()->pixels();
+    ASSERT_EQ(a.width(), p.width());
+    ASSERT_EQ(a.height(), p.height());
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) ASSERT_EQ(a.at(x, y), p.at(x, y)) << x << "," << y;
+    for (int i = 0; i < 24; ++i) {
+        const std::string name = fmt::format("S{}", i);
+        EXPECT_EQ(added.Find(name)->region, painted.Find(name)->region) << name;
+    }
 }
 
 }  // namespace
