@@ -10,6 +10,8 @@ races=${1:-1000}
 bin=${2:-build/release/tovrik}
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
+# The consent dialog answered, as a returning player has it.
+cp tests/e2e/profiles/consent-answered.json "$data/prefs.json"
 
 coproc GAME { exec "$bin" --headless --seed 1 --data-dir "$data" --script - 2>&1; }
 pid=$GAME_PID
