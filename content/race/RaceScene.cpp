@@ -1,5 +1,6 @@
 #include "content/race/RaceScene.h"
 
+#include "content/Managers.h"
 #include "content/art/GameArt.h"
 #include "content/art/Palette.h"
 #include "content/race/RaceTemplates.h"
@@ -57,7 +58,7 @@ GameObject* Place(const engine::Template& t, Vec2 at, float rotation, Vec2 scale
 }
 
 void BuildRaceSceneFrame(const Tovrik::Core::MapData& map) {
-    engine::Instantiate(RaceTemplates::Get().managers);
+    PlaceManagers();
     BuildCamera();
     GameObject::Create("MapInfo")->AddComponent<Tovrik::Core::MapInfoProvider>()->currentMapData =
         &map;

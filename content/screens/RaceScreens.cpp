@@ -1,6 +1,7 @@
 #include "content/screens/RaceScreens.h"
 
 #include "content/art/Palette.h"
+#include "content/screens/MenuScreens.h"
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenParts.h"
 #include "engine/audio/AudioSource.h"
@@ -12,6 +13,8 @@
 #include "engine/ui/UiFactory.h"
 #include "game/screens/BettingPanel.h"
 #include "game/screens/MapUIController.h"
+#include "game/screens/PausePanel.h"
+#include "game/screens/SafeAreaHandler.h"
 
 namespace content {
 
@@ -74,6 +77,7 @@ MapUIController& BuildRaceScreens(const RaceScreenTemplates& templates) {
 
     RectTransform* safeArea = CreateRect("SafeArea", &canvas->transform());
     Fill(*safeArea);
+    safeArea->gameObject().AddComponent<SafeAreaHandler>();
     BuildCoinDisplay(safeArea, *screen);
     Button* pause = IconButton("PauseButton", safeArea, "pause", PieceColorNamed("Blue"), 120);
     Place(pause->rectTransform(), {1, 1}, {120, 120}, {-36, -28});
@@ -84,6 +88,9 @@ MapUIController& BuildRaceScreens(const RaceScreenTemplates& templates) {
                        ->AddComponent<AudioSource>();
     screen->bettingPanel = &BuildBettingPanel(canvas->transform(), templates.betItem(), *sounds);
     screen->animatedCoinPrefab = &templates.animatedCoin();
+    // Kept in the scene and shown again on every pause.
+    screen->pauseMenuPanel = Instantiate(MenuTemplates::Get().pausePanel(), &canvas->transform())
+                                 ->GetComponent<PausePanel>();
     return *screen;
 }
 
