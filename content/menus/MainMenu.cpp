@@ -73,10 +73,7 @@ Button* MenuButton(const char* name, Transform* safeArea, const char* label, Col
 
 }  // namespace
 
-void BuildMainMenu() {
-    PlaceManagers();
-    BuildCamera();
-
+MainMenuController& BuildMenuScreens(const std::vector<const Tovrik::Core::MapData*>& maps) {
     GameObject* canvas = CreateCanvas("MenuCanvas");
     auto* menu = canvas->AddComponent<MainMenuController>();
     RectTransform* safeArea = CreateRect("SafeArea", &canvas->transform());
@@ -91,15 +88,24 @@ void BuildMainMenu() {
     MenuButton("MapEditorButton", safeArea, "MAP EDITOR", PieceColorNamed("Purple"), "plus", -380)
         ->onClick.BindInContent(*menu, "OnMapEditorButtonPressed");
 
-    MapSelectionPanel& maps = BuildMapSelectionPanel(canvas->transform());
-    for (const BuiltInMap& map : BuiltInMaps()) maps.availableMaps.push_back(&map.data);
-    maps.mapsRequiringUnlock.assign(std::begin(kMapsRequiringUnlock),
+    MapSelectionPanel& list = BuildMapSelectionPanel(canvas->transform());
+    list.availableMaps = maps;
+    list.mapsRequiringUnlock.assign(std::begin(kMapsRequiringUnlock),
                                     std::end(kMapsRequiringUnlock));
-    menu->mapSelectionPanel = &maps;
+    menu->mapSelectionPanel = &list;
 
     GameObject* settings = Instantiate(MenuTemplates::Get().settingsPanel(), &canvas->transform());
     settings->SetActive(false);
     menu->settingsPanel = settings->GetComponent<SettingsPanelUI>();
+    return *menu;
+}
+
+void BuildMainMenu() {
+    PlaceManagers();
+    BuildCamera();
+    std::vector<const Tovrik::Core::MapData*> maps;
+    for (const BuiltInMap& map : BuiltInMaps()) maps.push_back(&map.data);
+    BuildMenuScreens(maps);
 }
 
 }  // namespace content
