@@ -16,6 +16,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/PlatformBackend.h"
 #include "engine/scene/Runtime.h"
+#include "engine/services/ServiceModules.h"
 
 namespace engine {
 namespace {
@@ -122,6 +123,7 @@ int RunGame(int argc, const char* const* argv, const GameDefinition& game) {
         DateTime::SetElapsedSource([] { return Time::realtimeSinceStartup(); });
         rt.prefs() = PreferenceStore::Open(PathJoin(dataPath, "prefs.json"));
         AddEngineModules(rt, *backend);
+        AddServiceModules(rt, dataPath);
         if (game.registerContent) game.registerContent(rt);
         backend->Poll();  // screen facts before the first scene is built
         const std::string first = options.scene.empty() ? game.firstScene : options.scene;

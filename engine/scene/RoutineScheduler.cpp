@@ -73,11 +73,12 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     Routine::Handle h = routine.Release();
     if (!h) return {};
     auto entry = std::make_unique<Entry>(Entry{++lastId_, owner.Id(), h});
+    const std::uint64_t id = entry->id;
     Entry& e = *entry;
-    entries_.emplace(e.id, std::move(entry));
-    order_.push_back(e.id);
-    Resume(e);
-    return {e.id};
+    entries_.emplace(id, std::move(entry));
+    order_.push_back(id);
+    Resume(e);  // may finish the routine and free its entry
+    return {id};
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
