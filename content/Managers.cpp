@@ -1,6 +1,7 @@
 #include "content/Managers.h"
 
 #include "content/race/RaceTemplates.h"
+#include "content/services/Services.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/AudioManager.h"
@@ -8,9 +9,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/HapticFeedbackManager.h"
 #include "game/core/PlayerData.h"
-#include "game/services/AdManager.h"
-#include "game/services/AnalyticsManager.h"
-#include "game/services/ConsentManager.h"
 
 namespace content {
 
@@ -24,9 +22,7 @@ T* Manager(const char* name) {
 }  // namespace
 
 void PlaceManagers() {
-    Manager<AdManager>("AdManager");
-    Manager<ConsentManager>("ConsentManager");
-    Manager<AnalyticsManager>("AnalyticsManager");
+    CreateServices();
     Manager<Tovrik::Core::PlayerData>("PlayerData");
     auto* audio = Manager<AudioManager>("AudioManager");
     audio->sfxSource = audio->gameObject().AddComponent<engine::AudioSource>();

@@ -73,11 +73,11 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     Routine::Handle h = routine.Release();
     if (!h) return {};
     auto entry = std::make_unique<Entry>(Entry{++lastId_, owner.Id(), h});
-    const std::uint64_t id = entry->id;
     Entry& e = *entry;
+    const std::uint64_t id = e.id;
     entries_.emplace(id, std::move(entry));
     order_.push_back(id);
-    Resume(e);  // may finish the routine and free its entry
+    Resume(e);  // a routine that ends inside its first step is gone after this
     return {id};
 }
 

@@ -109,8 +109,10 @@ engine::Routine AnalyticsManager::StartUp() {
         Trace("[AnalyticsManager] Initializing the platform services...");
         auto result = std::make_shared<std::optional<std::string>>();
         ServicesCore::InitializeAsync([result](const std::string& error) { *result = error; });
-        auto started = engine::WaitUntil([result] { return result->has_value(); });
-        co_await started;
+        // The condition holds no owner: with GCC 12 a shared owner captured by a co_await's
+        // condition was released too early (AddressSanitizer caught the read after free).
+        const std::optional<std::string>* answered = result.get();
+        co_await engine::WaitUntil([answered] { return answered->has_value(); });
         if (!(*result)->empty()) {
             Log::Error("[AnalyticsManager] Failed to initialize Analytics: " + **result);
             co_return;

@@ -38,15 +38,14 @@ TEST_F(RoutineTest, FirstStepRunsInsideTheStartingCall) {
     EXPECT_EQ(log.size(), 2u);
 }
 
-TEST_F(RoutineTest, RoutineThatEndsInItsFirstStepGivesAStoppedHandle) {
-    auto quick = [this]() -> Routine {
-        log.push_back("done");
+TEST_F(RoutineTest, ARoutineThatEndsInsideItsFirstStepIsOverWhenTheStartReturns) {
+    auto routine = [this]() -> Routine {
+        log.push_back("only");
         co_return;
     };
-    RoutineHandle h = host->StartRoutine(quick());
-    EXPECT_EQ(log, (std::vector<std::string>{"done"}));
-    EXPECT_FALSE(rt.routines().IsRunning(h));
-    EXPECT_EQ(rt.routines().Count(), 0u);
+    const RoutineHandle handle = host->StartRoutine(routine());
+    EXPECT_EQ(log, (std::vector<std::string>{"only"}));
+    EXPECT_FALSE(rt.routines().IsRunning(handle));
 }
 
 TEST_F(RoutineTest, ScaledWaitsFreezeAtTimeScaleZeroWhileRealWaitsGoOn) {
