@@ -34,20 +34,6 @@ void BuildCamera() {
     camera->AddComponent<Camera>()->backgroundColor = palette::kSky;
 }
 
-Text* BuildCoinDisplay(Transform* safeArea) {
-    Image* pill =
-        CreateImage("CoinDisplay", safeArea, Art("Panel"), Color::White().WithAlpha(0.94f));
-    pill->raycastTarget = false;
-    Place(pill->rectTransform(), {0, 1}, {340, 104}, {36, -36});
-    Image* coin = Picture("CoinIcon", &pill->transform(), Art("Coin"));
-    Place(coin->rectTransform(), {0, 0.5f}, {84, 84}, {14, 0});
-    Text* coins = Label("CoinsDisplayText", &pill->transform(), "", 54, palette::kInk, true,
-                        TextAnchor::MiddleLeft);
-    Place(coins->rectTransform(), {0, 0.5f}, {220, 84}, {112, 0});
-    coins->wrap = false;
-    return coins;
-}
-
 // The game's name over a row of its racers.
 void BuildTitle(Transform* safeArea) {
     Text* title = Label("TitleText", safeArea, "TOVRIK", 150, Color::White(), true);
@@ -79,7 +65,7 @@ MainMenuController& BuildMenuScreens(const std::vector<const Tovrik::Core::MapDa
     RectTransform* safeArea = CreateRect("SafeArea", &canvas->transform());
     Fill(*safeArea);
     safeArea->gameObject().AddComponent<SafeAreaHandler>();
-    menu->coinsDisplayText = BuildCoinDisplay(safeArea);
+    menu->coinsDisplayText = BuildCoinDisplay(safeArea, "CoinsDisplayText").coins;
     BuildTitle(safeArea);
     MenuButton("SelectMapButton", safeArea, "PLAY", PieceColorNamed("Green"), "play", 40)
         ->onClick.BindInContent(*menu, "OnSelectMapButtonPressed");

@@ -32,24 +32,15 @@ RaceScreenTemplates::RaceScreenTemplates(std::vector<Tovrik::Core::ColorPrefabPa
 
 namespace {
 
-// The coin balance at the top left: the pill is where flying coins land.
-void BuildCoinDisplay(Transform* safeArea, MapUIController& screen) {
-    Image* pill =
-        CreateImage("CoinDisplay", safeArea, Art("Panel"), Color::White().WithAlpha(0.94f));
-    pill->raycastTarget = false;
-    Place(pill->rectTransform(), {0, 1}, {340, 104}, {36, -36});
-    Image* coin = Picture("CoinIcon", &pill->transform(), Art("Coin"));
-    Place(coin->rectTransform(), {0, 0.5f}, {84, 84}, {14, 0});
-    Text* coins = Label("PlayerCoinsText", &pill->transform(), "0", 54, palette::kInk, true,
-                        TextAnchor::MiddleLeft);
-    Place(coins->rectTransform(), {0, 0.5f}, {220, 84}, {112, 0});
-    coins->wrap = false;
-
+// The coin balance at the top left, with the button of the coin video beside it: the pill is
+// where flying coins land.
+void BuildCoinBar(Transform* safeArea, MapUIController& screen) {
+    const CoinDisplay display = BuildCoinDisplay(safeArea, "PlayerCoinsText");
     Button* ad = IconButton("CoinAdsButton", safeArea, "video", PieceColorNamed("Purple"), 104);
     Place(ad->rectTransform(), {0, 1}, {104, 104}, {396, -36});
 
-    screen.playerCoinsText = coins;
-    screen.coinDisplayTargetRect = &pill->rectTransform();
+    screen.playerCoinsText = display.coins;
+    screen.coinDisplayTargetRect = &display.pill->rectTransform();
     screen.coinAdsButton = ad;
 }
 
@@ -78,7 +69,7 @@ MapUIController& BuildRaceScreens(const RaceScreenTemplates& templates) {
     RectTransform* safeArea = CreateRect("SafeArea", &canvas->transform());
     Fill(*safeArea);
     safeArea->gameObject().AddComponent<SafeAreaHandler>();
-    BuildCoinDisplay(safeArea, *screen);
+    BuildCoinBar(safeArea, *screen);
     Button* pause = IconButton("PauseButton", safeArea, "pause", PieceColorNamed("Blue"), 120);
     Place(pause->rectTransform(), {1, 1}, {120, 120}, {-36, -28});
     screen->pauseButton = pause;

@@ -21,7 +21,8 @@ public:
     };
 
     bool applyOnStart = true;
-    // In canvas units: the inset in pixels is the margin divided by the canvas scale factor.
+    // Extra inset inside the safe area: in pixels it is the margin divided by the canvas scale
+    // factor (not multiplied by it).
     Margin safeAreaMargin;
     engine::Ref<engine::RectTransform> rectTransform;  // this object's own when not set
     engine::Ref<engine::Canvas> canvas;                // the nearest one above when not set
