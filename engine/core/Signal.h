@@ -1,5 +1,6 @@
 // A small event type. Raising iterates over a snapshot, so handlers may subscribe or unsubscribe
-// (themselves included) while it runs; handlers owned by a destroyed object are skipped.
+// (themselves included) while it runs; handlers owned by a destroyed object are skipped, and
+// removed at the next raise or connect, so a long run does not pile up dead entries.
 #pragma once
 
 #include <algorithm>
@@ -43,10 +44,10 @@ public:
     void Raise(Args... args) const {
         auto snapshot = entries_;
         for (const auto& e : snapshot) {
-            if (e->removed) continue;
-            if (e->owner && !Object::IsAlive(e->owner)) continue;
+            if (e->removed || OwnerGone(*e)) continue;
             e->handler(args...);
         }
+        RemoveIf(OwnerGone);
     }
 
     std::size_t Count() const { return entries_.size(); }
@@ -59,13 +60,16 @@ private:
         bool removed = false;
     };
 
+    static bool OwnerGone(const Entry& e) { return e.owner && !Object::IsAlive(e.owner); }
+
     SubscriptionId Add(ObjectId owner, Handler handler) {
+        RemoveIf(OwnerGone);
         auto e = std::make_shared<Entry>(Entry{++lastId_, owner, std::move(handler)});
         entries_.push_back(e);
         return e->id;
     }
     template <class Pred>
-    void RemoveIf(Pred pred) {
+    void RemoveIf(Pred pred) const {
         std::erase_if(entries_, [&](const std::shared_ptr<Entry>& e) {
             if (!pred(*e)) return false;
             e->removed = true;
@@ -73,7 +77,8 @@ private:
         });
     }
 
-    std::vector<std::shared_ptr<Entry>> entries_;
+    // Mutable: pruning dead entries during a raise changes no handler anyone can reach.
+    mutable std::vector<std::shared_ptr<Entry>> entries_;
     SubscriptionId lastId_ = 0;
 };
 

@@ -6,7 +6,7 @@
 # Usage: consent_and_ads.sh TOVRIK
 set -euo pipefail
 bin=$1
-here=$(dirname "$0")
+here=$(cd "$(dirname "$0")" && pwd)
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 key=7b91fe5a8

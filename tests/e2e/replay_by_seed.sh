@@ -13,6 +13,7 @@ race_end() {
   local seed=$1 run=$2
   local data="$work/data-$seed-$run"
   mkdir "$data"
+  cp "$(dirname "$0")/profiles/consent-answered.json" "$data/prefs.json"
   { cat "$race"; echo "dump $work/end-$seed-$run.json"; } |
     "$bin" --headless --seed "$seed" --data-dir "$data" --script - >"$work/log-$seed-$run" 2>&1 ||
     { echo "seed $seed: the race script failed"; tail -n 20 "$work/log-$seed-$run"; exit 1; }

@@ -25,7 +25,7 @@ TEST(Signal, HandlerRemovingItselfDuringRaiseIsSafeAndOthersStillRun) {
     EXPECT_EQ(calls, (std::vector<int>{1, 10, 20}));
 }
 
-TEST(Signal, HandlersOfDestroyedOwnersAreSkippedAndUnknownRemovalIsHarmless) {
+TEST(Signal, HandlersOfDestroyedOwnersAreSkippedThenRemovedAndUnknownRemovalIsHarmless) {
     Signal<> signal;
     int calls = 0;
     auto owner = std::make_unique<Owner>();
@@ -36,6 +36,12 @@ TEST(Signal, HandlersOfDestroyedOwnersAreSkippedAndUnknownRemovalIsHarmless) {
     owner.reset();
     signal.Raise();
     EXPECT_EQ(calls, 1);
+    EXPECT_EQ(signal.Count(), 0u);
+
+    // Owners that come and go without a raise do not pile up either.
+    for (int i = 0; i < 3; ++i) signal.Connect(std::make_unique<Owner>().get(), [] {});
+    signal.Connect([] {});
+    EXPECT_EQ(signal.Count(), 1u);
 }
 
 TEST(Signal, HandlerAddedDuringRaiseRunsFromTheNextRaise) {

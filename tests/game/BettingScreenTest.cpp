@@ -51,6 +51,30 @@ TEST_F(BettingScreenTest, RowsAreBuiltOnePerSquareInSceneOrderWithTheirPictures)
     EXPECT_EQ(TextOf("BettingPanel/PlayerCoinsText"), "1,000");
 }
 
+TEST_F(BettingScreenTest, TheMultiplierShowsItsBandInColourAndTheBetsPlaced) {
+    OpenBetting({{"Ann", SquareColorType::Pink}});
+    struct Case {
+        float multiplier;
+        int bets;
+        const char* text;
+        engine::Color colour;
+    };
+    const engine::Color low{0.8f, 0.8f, 0.2f}, base{0.7f, 0.7f, 0.7f}, good{0.1f, 0.8f, 0.1f},
+        high{1, 0.5f, 0};
+    const Case cases[] = {
+        {1.5f, 0, "x1.5", low},      {1.99f, 2, "x2 (2 bets)", low},
+        {2, 1, "x2 (1 bets)", base}, {2.9f, 0, "x2.9", base},
+        {3, 0, "x3", good},          {3.8f, 5, "x3.8 (5 bets)", good},
+        {4, 3, "x4 (3 bets)", high}, {5, 0, "x5", high},
+    };
+    auto& label = Find<engine::Text>("BetItem_Ann/MultiplierText");
+    for (const Case& c : cases) {
+        Row("Ann").UpdateMultiplier(c.multiplier, c.bets);
+        EXPECT_EQ(label.text, c.text) << c.multiplier;
+        EXPECT_EQ(label.color, c.colour) << c.multiplier;
+    }
+}
+
 TEST_F(BettingScreenTest, ASceneWithoutSquaresShowsAnEmptyListAndTheFullBalance) {
     OpenBetting({}, 12500);
     EXPECT_EQ(panel().betItemContainer->childCount(), 0u);

@@ -5,6 +5,7 @@
 #include "engine/prefs/Prefs.h"
 #include "game/core/AudioManager.h"
 #include "tests/game/MenuFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace menu_test {
 namespace {
@@ -108,10 +109,11 @@ TEST_F(SettingsScreenTest, CancellingLeavesTheProgressAndThePanel) {
 TEST_F(SettingsScreenTest, PrivacyWithoutAConsentServiceSaysSo) {
     LoadMenu();
     Click("SettingsButton");
+    tests::LogCapture log;
     Click("PrivacySettingsButton");
-    EXPECT_TRUE(Logged(LogType::Error,
-                       "[SettingsPanelUI] ConsentManager.Instance is null. Cannot show privacy "
-                       "settings."));
+    EXPECT_TRUE(log.Has(LogType::Error,
+                        "[SettingsPanelUI] ConsentManager.Instance is null. Cannot show privacy "
+                        "settings."));
     EXPECT_TRUE(Shown("SettingsPanel"));
 }
 
