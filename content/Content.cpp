@@ -7,6 +7,7 @@
 #include "content/demo/UiTestScene.h"
 #include "content/maps/BuiltInMaps.h"
 #include "content/maps/UserMapGameplay.h"
+#include "content/menus/MainMenu.h"
 #include "engine/physics/Layers.h"
 #include "engine/scene/Runtime.h"
 
@@ -19,6 +20,7 @@ void PrepareGameContent() {
 
 void RegisterGameContent(engine::Runtime& runtime) {
     for (const char* layer : {"Wall", "Obstacle", "EditorGhost"}) engine::Layers::Add(layer);
+    runtime.scenes().Register(kMainMenu, BuildMainMenu);
     runtime.scenes().Register(kUiTestScene, BuildUiTestScene);
     runtime.scenes().Register(kRaceArtScene, BuildRaceArtScene);
     for (const BuiltInMap& map : BuiltInMaps())

@@ -1,9 +1,9 @@
 #include "content/race/RaceScene.h"
 
+#include "content/Managers.h"
 #include "content/art/GameArt.h"
 #include "content/art/Palette.h"
 #include "content/race/RaceTemplates.h"
-#include "content/services/Services.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
@@ -67,8 +67,7 @@ GameObject* Place(const engine::Template& t, Vec2 at, float rotation, Vec2 scale
 }
 
 void BuildRaceSceneFrame(const Tovrik::Core::MapData& map) {
-    CreateServices();
-    engine::Instantiate(RaceTemplates::Get().managers);
+    PlaceManagers();
     BuildRaceCamera();
     GameObject::Create("MapInfo")->AddComponent<Tovrik::Core::MapInfoProvider>()->currentMapData =
         &map;

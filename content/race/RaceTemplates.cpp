@@ -5,21 +5,16 @@
 #include "content/art/GameArt.h"
 #include "content/art/Palette.h"
 #include "content/audio/SoundBank.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
-#include "game/core/AudioManager.h"
-#include "game/core/BettingManager.h"
 #include "game/core/CountdownBarUI.h"
-#include "game/core/GameManager.h"
-#include "game/core/HapticFeedbackManager.h"
-#include "game/core/PlayerData.h"
 #include "game/race/BreakableBox.h"
 #include "game/race/BulletController.h"
 #include "game/race/ColorMatchBreakable.h"
@@ -256,31 +251,19 @@ RaceTemplates::RaceTemplates()
                }),
       movingPlatform("MovingPlatform", CrushingPlatform(false)),
       crusherWall("CrusherWall", CrushingPlatform(true)),
-      countdownBar("CountdownBar", engine::RootOf<engine::RectTransform>{},
-                   [](GameObject& root) {
-                       auto& rect = static_cast<engine::RectTransform&>(root.transform());
-                       rect.SetAnchors({0.1f, 1}, {0.9f, 1});
-                       rect.SetPivot({0.5f, 1});
-                       rect.SetSizeDelta({0, 36});
-                       rect.SetAnchoredPosition({0, -250});
-                       engine::CreateImage("Track", &root.transform(),
-                                           GameArt::Get().Sprite("White"),
-                                           Color::Black().WithAlpha(0.25f));
-                       auto* fill = engine::CreateImage("Fill", &root.transform(),
-                                                        GameArt::Get().Sprite("White"),
-                                                        Color::FromBytes(255, 89, 94));
-                       fill->type = engine::Image::Type::Filled;
-                       root.AddComponent<Tovrik::Core::CountdownBarUI>()->fillImage = fill;
-                   }),
-      managers("Managers", [this](GameObject& root) {
-          auto* game = root.AddComponent<Tovrik::Core::GameManager>();
-          game->countdownBarPrefab = &countdownBar;
-          game->victoryPanelPrefab = &screens_->victoryPanel();
-          root.AddComponent<Tovrik::Core::BettingManager>();
-          root.AddComponent<Tovrik::Core::PlayerData>();
-          auto* source = root.AddComponent<engine::AudioSource>();
-          root.AddComponent<AudioManager>()->sfxSource = source;
-          root.AddComponent<HapticFeedbackManager>();
+      countdownBar("CountdownBar", engine::RootOf<engine::RectTransform>{}, [](GameObject& root) {
+          auto& rect = static_cast<engine::RectTransform&>(root.transform());
+          rect.SetAnchors({0.1f, 1}, {0.9f, 1});
+          rect.SetPivot({0.5f, 1});
+          rect.SetSizeDelta({0, 36});
+          rect.SetAnchoredPosition({0, -250});
+          engine::CreateImage("Track", &root.transform(), GameArt::Get().Sprite("White"),
+                              Color::Black().WithAlpha(0.25f));
+          auto* fill =
+              engine::CreateImage("Fill", &root.transform(), GameArt::Get().Sprite("White"),
+                                  Color::FromBytes(255, 89, 94));
+          fill->type = engine::Image::Type::Filled;
+          root.AddComponent<Tovrik::Core::CountdownBarUI>()->fillImage = fill;
       }) {
     const SoundBank& sounds = SoundBank::Get();
     for (std::size_t i = 0; i < kPieceColors.size(); ++i) {

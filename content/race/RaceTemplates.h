@@ -1,6 +1,6 @@
 // The templates of the race's objects: squares of every colour and what they carry, the map
-// objects, effects, walls, the countdown bar and the long-lived managers. Built once for the
-// run; objects and the race manager keep pointing at them across scene loads.
+// objects, effects, walls and the countdown bar. Built once for the run; objects and the race
+// manager keep pointing at them across scene loads.
 #pragma once
 
 #include <array>
@@ -42,7 +42,6 @@ public:
     // either side of where it was put, along its own x axis).
     engine::Template goalArea, deadZone, movingPlatform, crusherWall;
     engine::Template countdownBar;
-    engine::Template managers;
     // The in-race screen's betting rows and the victory panel.
     const RaceScreenTemplates& screens() const { return *screens_; }
 

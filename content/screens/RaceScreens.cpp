@@ -1,6 +1,7 @@
 #include "content/screens/RaceScreens.h"
 
 #include "content/art/Palette.h"
+#include "content/screens/MenuScreens.h"
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenParts.h"
 #include "engine/audio/AudioSource.h"
@@ -12,6 +13,8 @@
 #include "engine/ui/UiFactory.h"
 #include "game/screens/BettingPanel.h"
 #include "game/screens/MapUIController.h"
+#include "game/screens/PausePanel.h"
+#include "game/screens/SafeAreaHandler.h"
 
 namespace content {
 
@@ -29,24 +32,15 @@ RaceScreenTemplates::RaceScreenTemplates(std::vector<Tovrik::Core::ColorPrefabPa
 
 namespace {
 
-// The coin balance at the top left: flying coins land on its coin icon.
-void BuildCoinDisplay(Transform* safeArea, MapUIController& screen) {
-    Image* pill =
-        CreateImage("CoinDisplay", safeArea, Art("Panel"), Color::White().WithAlpha(0.94f));
-    pill->raycastTarget = false;
-    Place(pill->rectTransform(), {0, 1}, {340, 104}, {36, -36});
-    Image* coin = Picture("CoinIcon", &pill->transform(), Art("Coin"));
-    Place(coin->rectTransform(), {0, 0.5f}, {84, 84}, {14, 0});
-    Text* coins = Label("PlayerCoinsText", &pill->transform(), "0", 54, palette::kInk, true,
-                        TextAnchor::MiddleLeft);
-    Place(coins->rectTransform(), {0, 0.5f}, {220, 84}, {112, 0});
-    coins->wrap = false;
-
+// The coin balance at the top left, with the button of the coin video beside it: flying coins
+// land on its coin icon.
+void BuildCoinBar(Transform* safeArea, MapUIController& screen) {
+    const CoinDisplay display = BuildCoinDisplay(safeArea, "PlayerCoinsText");
     Button* ad = IconButton("CoinAdsButton", safeArea, "video", PieceColorNamed("Purple"), 104);
     Place(ad->rectTransform(), {0, 1}, {104, 104}, {396, -36});
 
-    screen.playerCoinsText = coins;
-    screen.coinDisplayTargetRect = &coin->rectTransform();
+    screen.playerCoinsText = display.coins;
+    screen.coinDisplayTargetRect = &display.icon->rectTransform();
     screen.coinAdsButton = ad;
 }
 
@@ -74,7 +68,8 @@ MapUIController& BuildRaceScreens(const RaceScreenTemplates& templates) {
 
     RectTransform* safeArea = CreateRect("SafeArea", &canvas->transform());
     Fill(*safeArea);
-    BuildCoinDisplay(safeArea, *screen);
+    safeArea->gameObject().AddComponent<SafeAreaHandler>();
+    BuildCoinBar(safeArea, *screen);
     Button* pause = IconButton("PauseButton", safeArea, "pause", PieceColorNamed("Blue"), 120);
     Place(pause->rectTransform(), {1, 1}, {120, 120}, {-36, -28});
     screen->pauseButton = pause;
@@ -84,6 +79,9 @@ MapUIController& BuildRaceScreens(const RaceScreenTemplates& templates) {
                        ->AddComponent<AudioSource>();
     screen->bettingPanel = &BuildBettingPanel(canvas->transform(), templates.betItem(), *sounds);
     screen->animatedCoinPrefab = &templates.animatedCoin();
+    // Kept in the scene and shown again on every pause.
+    screen->pauseMenuPanel = Instantiate(MenuTemplates::Get().pausePanel(), &canvas->transform())
+                                 ->GetComponent<PausePanel>();
     return *screen;
 }
 

@@ -73,6 +73,20 @@ Button* IconButton(const std::string& name, Transform* parent, const std::string
     return button;
 }
 
+CoinDisplay BuildCoinDisplay(Transform* safeArea, const std::string& labelName) {
+    Image* pill =
+        CreateImage("CoinDisplay", safeArea, Art("Panel"), Color::White().WithAlpha(0.94f));
+    pill->raycastTarget = false;
+    Place(pill->rectTransform(), {0, 1}, {340, 104}, {36, -36});
+    Image* coin = Picture("CoinIcon", &pill->transform(), Art("Coin"));
+    Place(coin->rectTransform(), {0, 0.5f}, {84, 84}, {14, 0});
+    Text* coins = Label(labelName, &pill->transform(), "0", 54, palette::kInk, true,
+                        TextAnchor::MiddleLeft);
+    Place(coins->rectTransform(), {0, 0.5f}, {220, 84}, {112, 0});
+    coins->wrap = false;
+    return {pill, coin, coins};
+}
+
 Image* Picture(const std::string& name, Transform* parent, SpriteRef sprite, Color color) {
     Image* image = CreateImage(name, parent, std::move(sprite), color);
     image->raycastTarget = false;

@@ -38,6 +38,14 @@ engine::Button* ColouredButton(const std::string& name, engine::Transform* paren
 // A square button showing one white icon.
 engine::Button* IconButton(const std::string& name, engine::Transform* parent,
                            const std::string& icon, engine::Color color, float size);
+// The coin balance at the top left of a screen's safe area: a pill holding the coin and a label
+// with this name.
+struct CoinDisplay {
+    engine::Image* pill;
+    engine::Image* icon;
+    engine::Text* coins;
+};
+CoinDisplay BuildCoinDisplay(engine::Transform* safeArea, const std::string& labelName);
 // A decorative picture that never takes pointer hits.
 engine::Image* Picture(const std::string& name, engine::Transform* parent, engine::SpriteRef sprite,
                        engine::Color color = engine::Color::White());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,20 @@ TEST_F(RoutineTest, EndOfFrameTwiceSpansTwoRenderedFramesAndUntilWaitsForItsCond
     flag = true;
     Frames(1);
     EXPECT_TRUE(untilDone);
+}
+
+TEST_F(RoutineTest, ConditionKeepsWhatItCapturesUntilTheRoutineEnds) {
+    auto flag = std::make_shared<bool>(false);
+    auto until = [](std::shared_ptr<bool> raised) -> Routine {
+        auto wait = WaitUntil([raised] { return *raised; });
+        co_await wait;
+    };
+    host->StartRoutine(until(flag));
+    Frames(1);
+    *flag = true;
+    Frames(1);
+    EXPECT_EQ(rt.routines().Count(), 0u);
+    EXPECT_EQ(flag.use_count(), 1);
 }
 
 TEST_F(RoutineTest, NestedRoutineResumesTheCallerWhenItEnds) {
