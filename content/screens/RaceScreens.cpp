@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/screens/BettingPanel.h"
+#include "game/screens/ConfirmCoinAdPanelUI.h"
 #include "game/screens/MapUIController.h"
 
 namespace content {
@@ -83,6 +84,7 @@ MapUIController& BuildRaceScreens(const RaceScreenTemplates& templates) {
     auto* sounds = GameObject::CreateWith<RectTransform>("ScreenSounds", &canvas->transform())
                        ->AddComponent<AudioSource>();
     screen->bettingPanel = &BuildBettingPanel(canvas->transform(), templates.betItem(), *sounds);
+    screen->confirmCoinAdPanel = &BuildConfirmCoinAdPanel(canvas->transform());
     screen->animatedCoinPrefab = &templates.animatedCoin();
     return *screen;
 }

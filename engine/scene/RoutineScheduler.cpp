@@ -76,8 +76,9 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     Entry& e = *entry;
     entries_.emplace(e.id, std::move(entry));
     order_.push_back(e.id);
+    const std::uint64_t id = e.id;  // a routine that ends inside its first step is freed by Resume
     Resume(e);
-    return {e.id};
+    return {id};
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {

@@ -37,6 +37,18 @@ TEST_F(RoutineTest, FirstStepRunsInsideTheStartingCall) {
     EXPECT_EQ(log.size(), 2u);
 }
 
+TEST_F(RoutineTest, ARoutineThatEndsInsideItsFirstStepIsGoneAtOnce) {
+    auto routine = [this]() -> Routine {
+        log.push_back("only");
+        co_return;
+    };
+    const RoutineHandle handle = host->StartRoutine(routine());
+    EXPECT_EQ(log, (std::vector<std::string>{"only"}));
+    host->StopRoutine(handle);  // stopping what already ended is harmless
+    Frames(2);
+    EXPECT_EQ(log.size(), 1u);
+}
+
 TEST_F(RoutineTest, ScaledWaitsFreezeAtTimeScaleZeroWhileRealWaitsGoOn) {
     bool scaledDone = false, realDone = false;
     auto scaled = [&]() -> Routine {
