@@ -3,6 +3,7 @@
 #include "content/art/GameArt.h"
 #include "content/art/Palette.h"
 #include "content/race/RaceTemplates.h"
+#include "content/services/Services.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -57,6 +58,7 @@ GameObject* Place(const engine::Template& t, Vec2 at, float rotation, Vec2 scale
 }
 
 void BuildRaceSceneFrame(const Tovrik::Core::MapData& map) {
+    CreateServices();
     engine::Instantiate(RaceTemplates::Get().managers);
     BuildCamera();
     GameObject::Create("MapInfo")->AddComponent<Tovrik::Core::MapInfoProvider>()->currentMapData =

@@ -1,5 +1,6 @@
-// What every race scene is built on: the long-lived managers first, the main camera, the map's
-// descriptor, the race's screens on the first canvas, and the arena's backdrop and walls.
+// What every race scene is built on: the services and the long-lived managers first, the main
+// camera, the map's descriptor, the race's screens on the first canvas, and the arena's backdrop
+// and walls.
 #pragma once
 
 #include "engine/core/Math.h"

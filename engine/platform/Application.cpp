@@ -14,6 +14,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/PlatformBackend.h"
 #include "engine/scene/Runtime.h"
+#include "engine/services/ServiceModules.h"
 
 namespace engine {
 namespace {
@@ -106,6 +107,7 @@ int Application::Run(int argc, const char* const* argv, const GameDefinition& ga
         DateTime::SetElapsedSource([] { return Time::realtimeSinceStartup(); });
         rt.prefs() = PreferenceStore::Open(PathJoin(state.dataPath, "prefs.json"));
         AddEngineModules(rt, *backend);
+        AddServiceModules(rt, state.dataPath);
         if (game.registerContent) game.registerContent(rt);
         backend->Poll();  // screen facts before the first scene is built
         const std::string first = options.scene.empty() ? game.firstScene : options.scene;

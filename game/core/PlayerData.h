@@ -41,6 +41,7 @@ public:
 
     void UnlockMap(const std::string& mapSceneName);
     bool IsMapUnlocked(const std::string& mapSceneName) const;
+    int UnlockedMapCount() const { return static_cast<int>(_unlockedMaps.size()); }
 
     bool IsVibrationEnabled() const;
     void SetVibrationEnabled(bool enabled);

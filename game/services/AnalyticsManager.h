@@ -10,6 +10,7 @@
 
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "game/core/Singleton.h"
 #include "game/services/AnalyticsValue.h"
 
@@ -60,12 +61,11 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
-    void OnApplicationQuit() override;
     void Describe(nlohmann::json& out) const override;
 
 private:
     void OnConsentCompleted(bool adsConsent);
-    void StartDataCollection();
+    engine::Routine StartUp();
     void SendCustomEvent(const std::string& eventName, const Parameters& parameters);
     void Trace(const std::string& line) const;
 

@@ -64,8 +64,7 @@ private:
             return Unsupported{std::string(analytics_detail::TypeName<T>()),
                                fmt::format("{}", static_cast<std::underlying_type_t<T>>(v))};
         else
-            return Unsupported{std::string(analytics_detail::TypeName<T>()),
-                               fmt::format("{}", v)};
+            return Unsupported{std::string(analytics_detail::TypeName<T>()), fmt::format("{}", v)};
     }
 
     Value value_;

@@ -7,6 +7,7 @@ bin=$1
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 log="$data/run.log"
+cp "$(dirname "$0")/profiles/consent-answered.json" "$data/prefs.json"
 "$bin" --headless --seed 7 --data-dir "$data" --script "$(dirname "$0")/play_through.script" \
   --log "$log" 2>/dev/null
 if payout=$(grep -o 'Bet won\. .*Payout: [0-9]*' "$log" | grep -o '[0-9]*$'); then

@@ -1,0 +1,57 @@
+// The on-device analytics behind ServicesCore and AnalyticsService: one engine module that
+// completes the core's start in the next frame and keeps recorded events until a flush (or the
+// end of the run) appends them as JSON lines to the events file.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/EngineModule.h"
+#include "engine/services/Analytics.h"
+
+namespace engine::analytics {
+
+class AnalyticsBackend : public EngineModule {
+public:
+    // An empty folder keeps events in memory only (tests).
+    explicit AnalyticsBackend(std::string dataFolder = {});
+    ~AnalyticsBackend() override;
+
+    static AnalyticsBackend* Current();
+    // The events file under a data folder.
+    static std::string EventsPath(const std::string& dataFolder);
+
+    CoreState state() const { return state_; }
+    void InitializeAsync(std::function<void(const std::string&)> done);
+    // The next initialisation fails with this message (tests).
+    void FailNextInitialize(std::string message) { failNext_ = std::move(message); }
+
+    std::string StartDataCollection();
+    void StopDataCollection();
+    bool collecting() const { return collecting_; }
+    std::string RecordEvent(const Event& event);
+    std::string Flush();
+    // Lines recorded and not yet written.
+    const std::vector<std::string>& pending() const { return pending_; }
+    // Without a folder, the lines that a flush would have written.
+    const std::vector<std::string>& written() const { return written_; }
+
+    void BeginFrame() override;
+
+private:
+    std::string path_;
+    CoreState state_ = CoreState::Uninitialized;
+    std::string failNext_;
+    std::vector<std::function<void(const std::string&)>> waiting_;
+    bool completeNextFrame_ = false;
+    bool collecting_ = false;
+    std::vector<std::string> pending_;
+    std::vector<std::string> written_;
+};
+
+// Appends whole lines to a file. A line cut short by an earlier crash stays on a line of its own
+// (a reader skips it), never glued to the new ones.
+std::string AppendLines(const std::string& path, const std::vector<std::string>& lines);
+
+}  // namespace engine::analytics
