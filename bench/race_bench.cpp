@@ -10,10 +10,10 @@
 
 #include "content/Content.h"
 #include "content/race/RaceTemplates.h"
+#include "engine/app/EngineModules.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/platform/EngineModules.h"
 #include "engine/platform/PlatformBackend.h"
 #include "engine/scene/Runtime.h"
 #include "game/core/GameManager.h"
@@ -29,8 +29,8 @@ double Seconds(WallClock::time_point since) {
 }
 
 struct Game {
-    Options options;
-    std::unique_ptr<PlatformBackend> backend = PlatformBackend::CreateNull(options);
+    PlatformSettings settings;
+    std::unique_ptr<PlatformBackend> backend = PlatformBackend::CreateNull(settings);
     Runtime rt;
     Game() {
         AddEngineModules(rt, *backend);
@@ -98,7 +98,7 @@ void CloneStorm(int count, int frames) {
 
     // The same bodies in a bare world.
     b2World world({0, 0});
-    auto body = [&](Vec2 at, Vec2 half, b2BodyType type, Vec2 v) {
+    auto body = [&](Vec2 at, Vec2 extent, b2BodyType type, Vec2 v) {
         b2BodyDef def;
         def.type = type;
         def.position.Set(at.x, at.y);
@@ -106,7 +106,7 @@ void CloneStorm(int count, int frames) {
         def.fixedRotation = type == b2_dynamicBody;
         def.bullet = type == b2_dynamicBody;
         b2PolygonShape shape;
-        shape.SetAsBox(half.x, half.y);
+        shape.SetAsBox(extent.x, extent.y);
         b2FixtureDef fixture;
         fixture.shape = &shape;
         fixture.density = 1;

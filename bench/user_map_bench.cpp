@@ -8,8 +8,8 @@
 #include "content/Content.h"
 #include "content/editor/Catalogue.h"
 #include "content/maps/UserMapGameplay.h"
+#include "engine/app/EngineModules.h"
 #include "engine/core/Log.h"
-#include "engine/platform/EngineModules.h"
 #include "engine/platform/PlatformBackend.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/Prefs.h"
@@ -40,8 +40,8 @@ std::string LargeMapText(int count) {
 }
 
 void ParseAndBuild(benchmark::State& state) {
-    Options options;
-    auto backend = PlatformBackend::CreateNull(options);
+    PlatformSettings settings;
+    auto backend = PlatformBackend::CreateNull(settings);
     Runtime rt;
     AddEngineModules(rt, *backend);
     content::RegisterGameContent(rt);

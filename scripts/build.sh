@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds one flavour: release (default) or sanitize (Debug + ASan/UBSan).
+# TOVRIK_WERROR=ON turns warnings into errors, as CI builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 flavour=${1:-release}
@@ -8,5 +9,5 @@ case "$flavour" in
   sanitize) dir=build/sanitize; args=(-DCMAKE_BUILD_TYPE=Debug -DTOVRIK_SANITIZE=ON -DTOVRIK_BENCHMARKS=OFF) ;;
   *) echo "usage: $0 [release|sanitize]" >&2; exit 2 ;;
 esac
-cmake -S . -B "$dir" -G Ninja "${args[@]}" >/dev/null
+cmake -S . -B "$dir" -G Ninja "${args[@]}" -DTOVRIK_WERROR="${TOVRIK_WERROR:-OFF}" >/dev/null
 cmake --build "$dir" --parallel "$(nproc)"

@@ -312,10 +312,10 @@ RaceTemplates::RaceTemplates()
         breakables_[i] = std::make_unique<Template>(
             name + "Breakable", [color, name, &sounds, this](GameObject& root) {
                 AddStaticBlock(root, "Obstacle", ("Race/Breakable/" + name).c_str());
-                auto* obstacle = root.AddComponent<Tovrik::Map::ColorMatchBreakable>();
-                obstacle->obstacleColor = color;
-                obstacle->breakEffectPrefab = &pickupBurst;
-                obstacle->breakSound = &sounds.crunch;
+                auto* breakable = root.AddComponent<Tovrik::Map::ColorMatchBreakable>();
+                breakable->obstacleColor = color;
+                breakable->breakEffectPrefab = &pickupBurst;
+                breakable->breakSound = &sounds.crunch;
             });
     }
     screens_ = std::make_unique<RaceScreenTemplates>(squarePairs_);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Check.h"
+
 namespace engine {
 
 struct ObjectId {
@@ -43,8 +45,13 @@ public:
     requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) : id_(other.Id()) {}
 
     T* Get() const { return static_cast<T*>(Object::Resolve(id_)); }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // Reaching through a reference to a destroyed object is a fault that stops the operation.
+    T* operator->() const { return &**this; }
+    T& operator*() const {
+        T* object = Get();
+        ENGINE_CHECK_OR_STOP(object, "reached through a reference to a destroyed object");
+        return *object;
+    }
     explicit operator bool() const { return Get() != nullptr; }
     ObjectId Id() const { return id_; }
     void Reset() { id_ = {}; }

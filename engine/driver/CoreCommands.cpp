@@ -62,7 +62,7 @@ DriverStep Invoke(const std::string& args) {
     std::string known;
     for (Component* c : candidates) {
         if (c->InvokeAction(action)) return DriverStep::Ok();
-        for (const auto& a : c->ActionNames()) known += " " + std::string(c->ClassName()) + "." + a;
+        for (const auto& a : c->ActionNames()) known += fmt::format(" {}.{}", c->ClassName(), a);
     }
     return DriverStep::Fail("invoke: '" + name + "' has no action '" + action +
                             "'; it has:" + (known.empty() ? " none" : known));

@@ -60,11 +60,11 @@ FileResult<> SyncFolder(const std::string& folder) {
 
 }  // namespace
 
-std::string DefaultDataFolder() {
+std::string DefaultDataFolder(std::string_view name) {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && *dataHome) return PathJoin(dataHome, "tovrik");
+    if (dataHome && *dataHome) return PathJoin(dataHome, name);
     const char* home = std::getenv("HOME");
-    return PathJoin(home ? home : "", ".local/share/tovrik");
+    return PathJoin(PathJoin(home ? home : "", ".local/share"), name);
 }
 
 std::string PathJoin(std::string_view folder, std::string_view name) {

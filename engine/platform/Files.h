@@ -17,8 +17,8 @@ struct FileResult {
     bool Ok() const { return error.empty(); }
 };
 
-// $XDG_DATA_HOME/tovrik, else $HOME/.local/share/tovrik.
-std::string DefaultDataFolder();
+// $XDG_DATA_HOME/NAME, else $HOME/.local/share/NAME.
+std::string DefaultDataFolder(std::string_view name);
 std::string PathJoin(std::string_view folder, std::string_view name);
 
 // Creates the missing folders along the path; one that exists already is fine.

@@ -3,10 +3,20 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
-#include "engine/platform/Options.h"
+#include "engine/core/Math.h"
 
 namespace engine {
+
+// What a backend needs to start: the window's title and size, and a simulated safe area.
+struct PlatformSettings {
+    std::string title;
+    int width = 540;
+    int height = 960;
+    std::optional<Rect> safeArea;  // the whole screen when unset
+};
 
 struct PlatformEvents {
     bool quit = false;
@@ -26,9 +36,9 @@ public:
     virtual void StartTextInput() {}
     virtual void StopTextInput() {}
 
-    static std::unique_ptr<PlatformBackend> CreateNull(const Options& options);
+    static std::unique_ptr<PlatformBackend> CreateNull(const PlatformSettings& settings);
     // Nothing when no window can be opened (no display).
-    static std::unique_ptr<PlatformBackend> CreateSdl(const Options& options);
+    static std::unique_ptr<PlatformBackend> CreateSdl(const PlatformSettings& settings);
 };
 
 }  // namespace engine

@@ -14,9 +14,20 @@ class Scene;
 
 class Lifecycle {
 public:
-    // While suspended (a scene or a template copy being built), activation waits for Activate.
-    void Suspend() { ++suspended_; }
-    void Resume() { --suspended_; }
+    // While a scene or a template copy is being built, activation waits: it is suspended for
+    // the life of this guard, however the building ends.
+    class Suspension {
+    public:
+        explicit Suspension(Lifecycle& lifecycle) : lifecycle_(lifecycle) {
+            ++lifecycle_.suspended_;
+        }
+        ~Suspension() { --lifecycle_.suspended_; }
+        Suspension(const Suspension&) = delete;
+        Suspension& operator=(const Suspension&) = delete;
+
+    private:
+        Lifecycle& lifecycle_;
+    };
     bool suspended() const { return suspended_ > 0; }
 
     // Brings every component of the subtree to the state its flags ask for: creation step if

@@ -1,7 +1,6 @@
 #include "engine/scene/Runtime.h"
 
-#include <cassert>
-
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -36,11 +35,12 @@ Runtime::Runtime() : previous_(g_current) {
 Runtime::~Runtime() {
     scenes_.UnloadAll();
     modules_.clear();
+    ENGINE_CHECK(g_current == this, "runtimes must end in the reverse order of their start");
     g_current = previous_;
 }
 
 Runtime& Runtime::Current() {
-    assert(g_current && "no engine runtime exists");
+    ENGINE_CHECK_OR_STOP(g_current, "no engine runtime exists: objects live in a Runtime");
     return *g_current;
 }
 

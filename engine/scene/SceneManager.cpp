@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
@@ -41,14 +42,21 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
         return false;
     }
     Runtime& rt = Runtime::Current();
+    ENGINE_CHECK_RETURN(!rt.lifecycle().suspended(), false,
+                        "a scene cannot be loaded while objects are being built; use LoadScene");
     TearDown(*active_);
     active_ = std::make_unique<Scene>(name);
     rt.NotifySceneUnloaded();
 
     Lifecycle& lifecycle = rt.lifecycle();
-    lifecycle.Suspend();
-    it->second();
-    lifecycle.Resume();
+    try {
+        Lifecycle::Suspension building(lifecycle);
+        it->second();
+    } catch (...) {
+        // A builder that throws leaves no half-built scene behind and the lifecycle running.
+        TearDown(*active_);
+        throw;
+    }
     active_->loaded_ = true;
     for (Transform* root : std::vector<Transform*>(active_->roots()))
         if (Ref<GameObject> go(&root->gameObject()); go) lifecycle.Refresh(*go);

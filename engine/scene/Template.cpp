@@ -21,11 +21,9 @@ const GameObject& Template::Prototype() const {
 }
 
 GameObject* Template::Build(Transform* parent) const {
-    Lifecycle& lifecycle = Runtime::Current().lifecycle();
-    lifecycle.Suspend();
+    Lifecycle::Suspension building(Runtime::Current().lifecycle());
     GameObject* root = GameObject::Create(name_, parent, makeRoot_());
     build_(*root);
-    lifecycle.Resume();
     return root;
 }
 

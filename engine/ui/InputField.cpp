@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
 #include "engine/render/Utf8.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Time.h"
@@ -44,7 +44,7 @@ void InputField::OnSelect() {
     editing_ = DecodeUtf8(text_);
     caret_ = editing_.size();
     allSelected_ = !editing_.empty();
-    Application::StartTextInput();
+    Device::StartTextInput();
     Show();
 }
 
@@ -52,7 +52,7 @@ void InputField::OnDeselect() {
     if (!focused_) return;
     focused_ = false;
     allSelected_ = false;
-    Application::StopTextInput();
+    Device::StopTextInput();
     Show();
     onEndEdit.Invoke(text_);
 }

@@ -67,7 +67,8 @@ DriverStep Click(const std::string& args) {
     GameObject* hit = events ? events->Pick(*at) : nullptr;
     if (!hit || !hit->transform().IsChildOf(target->transform()))
         Log::Warning("click {}: {} receives the click at ({:.0f}, {:.0f})", name,
-                     hit ? "'" + PathOf(*hit) + "' is on top and" : "nothing", at->x, at->y);
+                     hit ? fmt::format("'{}' is on top and", PathOf(*hit)) : "nothing", at->x,
+                     at->y);
     Input::Push(InputEvent::Pointer(InputEvent::Type::PointerDown, *at));
     Vec2 point = *at;
     return DriverStep::Frames(1, [point] {

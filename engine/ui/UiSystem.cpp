@@ -1,6 +1,6 @@
 #include "engine/ui/UiSystem.h"
 
-#include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/CanvasRenderer.h"
@@ -11,7 +11,7 @@ namespace engine {
 UiModules InstallRenderingAndUi(Runtime& runtime) {
     EventSystem& events = runtime.AddModule(std::make_unique<EventSystem>());
     RenderSystem& render = runtime.AddModule(std::make_unique<RenderSystem>());
-    render.SetDrawOnlyForScreenshots(Application::isHeadless());
+    render.SetDrawOnlyForScreenshots(Device::isHeadless());
     render.AddOverlay(&DrawCanvases);
     return {render, events};
 }

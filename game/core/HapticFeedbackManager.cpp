@@ -1,7 +1,7 @@
 #include "game/core/HapticFeedbackManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
 #include "game/core/PlayerData.h"
 
 using Tovrik::Core::PlayerData;
@@ -14,6 +14,6 @@ void HapticFeedbackManager::Vibrate() {
         return;
     }
     if (!player->IsVibrationEnabled()) return;
-    engine::Application::Vibrate();
+    engine::Device::Vibrate();
     engine::Log::Info("[HapticFeedbackManager] Vibrate called.");
 }

@@ -4,8 +4,8 @@
 
 namespace Tovrik::MapEditor {
 
-UserMapObjectData::UserMapObjectData(PrefabType id, const engine::Transform& t, ColorBytes color)
-    : id(id),
+UserMapObjectData::UserMapObjectData(PrefabType type, const engine::Transform& t, ColorBytes color)
+    : id(type),
       position(t.position().xy()),
       rotation(t.rotation()),
       scale(t.localScale().xy()),

@@ -20,7 +20,7 @@ struct UserMapObjectData {
 
     UserMapObjectData() = default;
     // Captures a placed object: its world position and rotation and its local scale.
-    UserMapObjectData(PrefabType id, const engine::Transform& t, ColorBytes color);
+    UserMapObjectData(PrefabType type, const engine::Transform& t, ColorBytes color);
 
     bool operator==(const UserMapObjectData&) const = default;
 };

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
 #include "engine/prefs/Prefs.h"
 #include "game/editor/Utf8Text.h"
 
@@ -51,7 +51,7 @@ std::string WriteNames(const std::vector<std::string>& names) {
 
 }  // namespace
 
-UserMapStorage::UserMapStorage() : UserMapStorage(engine::Application::persistentDataPath()) {}
+UserMapStorage::UserMapStorage() : UserMapStorage(engine::Device::persistentDataPath()) {}
 
 UserMapStorage::UserMapStorage(std::string dataFolder) : dataFolder_(std::move(dataFolder)) {}
 

@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
+#include "engine/app/Application.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Application.h"
 #include "engine/scene/Runtime.h"
+#include "tests/support/LogCapture.h"
 
 using namespace engine;
 
@@ -35,11 +37,19 @@ protected:
     int Run(std::vector<std::string> args) {
         std::vector<const char*> argv{"tovrik", "--headless", "--data-dir", dir.c_str()};
         for (auto& a : args) argv.push_back(a.c_str());
-        GameDefinition game{"Home", [](Runtime& rt) {
+        GameDefinition game{.name = "greeter",
+                            .title = "Greeter",
+                            .dataFolder = "greeter",
+                            .version = "1.2.3",
+                            .firstScene = "Home",
+                            .registerContent = [](Runtime& rt) {
                                 rt.scenes().Register("Home", [] {
                                     GameObject::Create("Greeter")->AddComponent<Greeter>();
                                 });
                                 rt.scenes().Register("Away", [] {});
+                                rt.scenes().Register("Broken", [] {
+                                    throw std::runtime_error("the art is missing");
+                                });
                             }};
         return Application::Run(static_cast<int>(argv.size()), argv.data(), game);
     }
@@ -98,13 +108,24 @@ TEST_F(ApplicationTest, BadOptionsAndUnknownCommandsAreReported) {
     EXPECT_EQ(Run({"--scene", "Nowhere", "--frames", "1"}), 2);
 }
 
-TEST_F(ApplicationTest, HelpListsEveryOption) {
+TEST_F(ApplicationTest, AFailureThatEscapesTheGameIsLoggedAndExitsTwo) {
+    tests::LogCapture log;
+    EXPECT_EQ(Run({"--scene", "Broken"}), 2);
+    EXPECT_EQ(log.Of(LogType::Error),
+              std::vector<std::string>{"Stopped by an unexpected failure: the art is missing"});
+    // The run's machine services are let go: a next run starts clean.
+    EXPECT_EQ(Run({"--frames", "2"}), 0);
+}
+
+TEST_F(ApplicationTest, HelpListsEveryOptionWithTheGamesOwnDefaults) {
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(Run({"--help"}), 0);
     std::string help = ::testing::internal::GetCapturedStdout();
     for (const char* option : {"--headless", "--data-dir", "--scene", "--seed", "--now", "--script",
                                "--frames", "--screen", "--safe-area", "--log"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
+    EXPECT_NE(help.find("(default Home)"), std::string::npos) << help;
+    EXPECT_NE(help.find("$XDG_DATA_HOME/greeter"), std::string::npos) << help;
 }
 
 }  // namespace

@@ -20,9 +20,11 @@ const content::SoundBank& Bank() {
 
 float Peak(const AudioClip& clip, std::size_t from = 0, std::size_t to = SIZE_MAX) {
     const auto& s = clip.samples();
+    const auto at = [&](std::size_t i) {
+        return s.begin() + static_cast<long>(std::min(i, s.size()));
+    };
     float peak = 0;
-    for (std::size_t i = from; i < std::min(to, s.size()); ++i)
-        peak = std::max(peak, std::fabs(s[i] / 32768.0f));
+    for (auto it = at(from); it < at(to); ++it) peak = std::max(peak, std::fabs(*it / 32768.0f));
     return peak;
 }
 

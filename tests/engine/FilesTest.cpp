@@ -26,11 +26,11 @@ TEST(Files, DefaultDataFolderPrefersXdgDataHome) {
     ScopedEnv home("HOME", "/home/player");
     {
         ScopedEnv data("XDG_DATA_HOME", "/data");
-        EXPECT_EQ(engine::DefaultDataFolder(), "/data/tovrik");
+        EXPECT_EQ(engine::DefaultDataFolder("tovrik"), "/data/tovrik");
     }
     for (const char* unset : {"", static_cast<const char*>(nullptr)}) {
         ScopedEnv data("XDG_DATA_HOME", unset);
-        EXPECT_EQ(engine::DefaultDataFolder(), "/home/player/.local/share/tovrik");
+        EXPECT_EQ(engine::DefaultDataFolder("tovrik"), "/home/player/.local/share/tovrik");
     }
 }
 

@@ -131,10 +131,10 @@ TEST_F(LifecycleTest, ObjectStartingInactiveIsCreatedAtItsFirstActivation) {
 
 TEST_F(LifecycleTest, ComponentDisabledInItsCreationStepGetsNoEnableOrStart) {
     auto* lazy = GameObject::Create("Lazy");
-    rt.lifecycle().Suspend();
-    auto* r = lazy->AddComponent<Recorder>();
-    r->onAwake = [](Recorder& self) { self.SetEnabled(false); };
-    rt.lifecycle().Resume();
+    {
+        Lifecycle::Suspension building(rt.lifecycle());
+        lazy->AddComponent<Recorder>()->onAwake = [](Recorder& self) { self.SetEnabled(false); };
+    }
     rt.lifecycle().Refresh(*lazy);
     rt.Frame(kFrame);
     EXPECT_EQ(Count("Lazy:Awake"), 1);

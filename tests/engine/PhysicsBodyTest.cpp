@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, BodyMassTest,
                                            MassCase{"LargeBox", false, 3, false},
                                            MassCase{"Circle", true, 0.7f, false},
                                            MassCase{"BoxOnAChild", false, 2, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PhysicsBodyTest, ABodyExistsRightAfterInstantiationAndKeepsSettingsMadeBeforeIt) {
     Template fragment("Fragment", [](GameObject& root) {

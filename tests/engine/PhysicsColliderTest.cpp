@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{0, 1}, {2, 2}}},
         BoundsCase{
             "ZeroScaleIsClamped", false, {1, 1}, {}, {1, 1}, 0, {0, 0}, {{1, 1}, {0.02f, 0.02f}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct ScaleCase {
     const char* name;
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Scales, ColliderScaleTest,
                                            ScaleCase{"ByTheParent", {0.5f, 4, 1}, true, 0.25f},
                                            ScaleCase{"Zero", {0, 0, 1}, false, 0.01f},
                                            ScaleCase{"Tiny", {1e-4f, 1, 1}, false, 0.01f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PhysicsColliderTest, AResizedColliderKeepsTouchingWhatItTouched) {
     auto* mover = Mover("Mover", {0, 0}, {5, 0});
@@ -182,10 +182,12 @@ TEST_F(PhysicsColliderTest, ABoxAddedAtRunTimeTakesTheSpriteBoundsElseUnitSize) 
     });
     auto* ghost = GameObject::Create("Ghost")->AddComponent<BoxCollider2D>();
     auto* plain = GameObject::Create("Plain")->AddComponent<BoxCollider2D>();
-    rt.lifecycle().Suspend();  // as a template builds: the size set wins
-    auto* sized = GameObject::Create("Ghost")->AddComponent<BoxCollider2D>();
-    sized->SetSize({3, 3});
-    rt.lifecycle().Resume();
+    BoxCollider2D* sized = nullptr;
+    {  // as a template builds: the size set wins
+        Lifecycle::Suspension building(rt.lifecycle());
+        sized = GameObject::Create("Ghost")->AddComponent<BoxCollider2D>();
+        sized->SetSize({3, 3});
+    }
     rt.lifecycle().Refresh(sized->gameObject());
     BoxCollider2D::SetSpriteBoundsQuery(nullptr);
 

@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NormalCase{"OntoAFloor", {0, 3}, {0, -5}, {0, 0}, false, {0, 1}},
                       NormalCase{"IntoACeiling", {0, -3}, {0, 5}, {0, 0}, false, {0, -1}},
                       NormalCase{"HeadOnWithABody", {0, 0}, {4, 0}, {4, 0}, true, {-1, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PhysicsContactTest, ContactBeginsOnceStaysFromTheNextStepAndEndsOnSeparation) {
     auto* mover = Mover("Mover", {0, 0}, {5, 0});
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
             "MoverBodyDisabled",
             [](GameObject*, GameObject* m) { m->GetComponent<Rigidbody2D>()->SetEnabled(false); },
             true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct TriggerCase {
     const char* name;
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TriggerCase{"DynamicBodyThroughStaticTrigger", false, true, false},
                       TriggerCase{"PositionMovedSensorThroughStaticBox", true, false, true},
                       TriggerCase{"TriggerThroughTrigger", true, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PhysicsContactTest, ObjectsMarkedForDestructionStillReceiveInTheSameDispatch) {
     std::vector<std::string> heard;
@@ -290,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
                 spawned->AddComponent<Rigidbody2D>()->SetVelocity({0, 1});
             },
             kHeardOnlyTheBegin, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PhysicsContactTest, AReceiverDeactivatedEarlierInTheDispatchIsSkipped) {
     // The carrier's box is Box2D's first fixture against the victim's circle, so the carrier is

@@ -1,8 +1,8 @@
 // The assembled engine: a click on a world object reaches it through the physics point pick.
 #include <gtest/gtest.h>
 
+#include "engine/app/EngineModules.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/platform/EngineModules.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PlatformBackend.h"
 #include "engine/platform/Screen.h"
@@ -23,8 +23,8 @@ public:
 };
 
 TEST(WorldClick, ReachesTheColliderOnTopThroughThePointPick) {
-    Options options;
-    auto backend = PlatformBackend::CreateNull(options);
+    PlatformSettings settings;
+    auto backend = PlatformBackend::CreateNull(settings);
     Runtime rt;
     AddEngineModules(rt, *backend);
     backend->Poll();

@@ -3,10 +3,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/platform/Device.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/HapticFeedbackManager.h"
 #include "game/core/PlayerData.h"
-#include "engine/platform/Application.h"
 #include "tests/game/GameFixture.h"
 
 using engine::Prefs;
@@ -18,11 +18,13 @@ protected:
     AudioManager& MakeAudio() {
         rt.AddModule(engine::AudioSystem::Create(true));
         auto* go = engine::GameObject::Create("Audio");
-        rt.lifecycle().Suspend();  // the source is wired before the manager's creation step
-        auto* source = go->AddComponent<engine::AudioSource>();
-        auto* audio = go->AddComponent<AudioManager>();
-        audio->sfxSource = source;
-        rt.lifecycle().Resume();
+        AudioManager* audio = nullptr;
+        {  // the source is wired before the manager's creation step
+            engine::Lifecycle::Suspension building(rt.lifecycle());
+            auto* source = go->AddComponent<engine::AudioSource>();
+            audio = go->AddComponent<AudioManager>();
+            audio->sfxSource = source;
+        }
         rt.lifecycle().Refresh(*go);
         return *audio;
     }
@@ -45,8 +47,8 @@ TEST_F(AudioManagerTest, OnlyAStoredOneReadsAsOn) {
 
 TEST_F(AudioManagerTest, SwitchesAreStoredAndGovernPlayback) {
     AudioManager& audio = MakeAudio();
-    auto* backend = dynamic_cast<engine::NullAudioBackend*>(
-        &rt.GetModule<engine::AudioSystem>()->backend());
+    auto* backend =
+        dynamic_cast<engine::NullAudioBackend*>(&rt.GetModule<engine::AudioSystem>()->backend());
     ASSERT_NE(backend, nullptr);
     audio.PlaySfx(&clip);
     EXPECT_EQ(backend->played().size(), 1u);
@@ -63,15 +65,15 @@ TEST_F(AudioManagerTest, SwitchesAreStoredAndGovernPlayback) {
 
 TEST_F(AudioManagerTest, VibrationFollowsTheProfileSwitchAtOnce) {
     auto* haptics = engine::GameObject::Create("Haptics")->AddComponent<HapticFeedbackManager>();
-    const int before = engine::Application::vibrationCount();
+    const int before = engine::Device::vibrationCount();
     haptics->Vibrate();  // no profile yet: warning only
-    EXPECT_EQ(engine::Application::vibrationCount(), before);
+    EXPECT_EQ(engine::Device::vibrationCount(), before);
     MakeManagers();
     haptics->Vibrate();
-    EXPECT_EQ(engine::Application::vibrationCount(), before + 1);
+    EXPECT_EQ(engine::Device::vibrationCount(), before + 1);
     player().SetVibrationEnabled(false);
     haptics->Vibrate();
-    EXPECT_EQ(engine::Application::vibrationCount(), before + 1);
+    EXPECT_EQ(engine::Device::vibrationCount(), before + 1);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "game/race/ElectricBarrier.h"
 
-#include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
 #include "engine/scene/Template.h"
 #include "tests/game/MapObjectFixture.h"
 
@@ -38,7 +38,7 @@ TEST_F(BarrierTest, KillsEveryRacingSquareThatRunsIntoItOneAfterAnother) {
     MakeBarrier();
     SquareController* first = Square("Red", {-3, 0});
     SquareController* second = Square("Blue", {-3, 1.5f}, SquareColorType::Blue);
-    const int vibrations = engine::Application::vibrationCount();
+    const int vibrations = engine::Device::vibrationCount();
     Step();
     Race(first, {6, 0});
     Seconds(0.6);
@@ -49,7 +49,7 @@ TEST_F(BarrierTest, KillsEveryRacingSquareThatRunsIntoItOneAfterAnother) {
     EXPECT_EQ(second->CurrentState(), SquareController::State::Dead);
 
     EXPECT_EQ(CountLogged(LogType::Trace, "Cause: electric_barrier"), 2);
-    EXPECT_EQ(engine::Application::vibrationCount(), vibrations + 2);
+    EXPECT_EQ(engine::Device::vibrationCount(), vibrations + 2);
     EXPECT_EQ(CountNamed("Zap"), 2);
     ASSERT_EQ(sounds().played().size(), 2u);
     for (const engine::PlayedSound& sound : sounds().played()) {

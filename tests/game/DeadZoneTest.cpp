@@ -27,14 +27,16 @@ protected:
         auto* go = engine::GameObject::Create("DeadZone");
         go->SetTag("DeadZone");
         go->transform().SetPosition(position);
-        rt.lifecycle().Suspend();
-        go->AddComponent<engine::Rigidbody2D>();
-        go->AddComponent<engine::BoxCollider2D>()->SetSize({12, 1});
-        auto* wall = go->AddComponent<DeadZoneController>();
-        wall->moveDirection = direction;
-        wall->startDelay = startDelay;
-        configure(*wall);
-        rt.lifecycle().Resume();
+        DeadZoneController* wall = nullptr;
+        {
+            engine::Lifecycle::Suspension building(rt.lifecycle());
+            go->AddComponent<engine::Rigidbody2D>();
+            go->AddComponent<engine::BoxCollider2D>()->SetSize({12, 1});
+            wall = go->AddComponent<DeadZoneController>();
+            wall->moveDirection = direction;
+            wall->startDelay = startDelay;
+            configure(*wall);
+        }
         rt.lifecycle().Refresh(*go);
         return wall;
     }

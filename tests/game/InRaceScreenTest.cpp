@@ -79,10 +79,12 @@ TEST_F(InRaceScreenTest, TheCoinTextFollowsTheBalanceInItsShortForm) {
 TEST_F(InRaceScreenTest, ASecondScreenRemovesItselfAndLeavesTheFirstWired) {
     LoadRace({{"Ann", SquareColorType::Red}});
     MapUIController& first = screen();
-    rt.lifecycle().Suspend();
-    MapUIController& second = content::BuildRaceScreens(*screens);
-    rt.lifecycle().Resume();
-    rt.lifecycle().Refresh(second.gameObject());
+    MapUIController* second = nullptr;
+    {
+        engine::Lifecycle::Suspension building(rt.lifecycle());
+        second = &content::BuildRaceScreens(*screens);
+    }
+    rt.lifecycle().Refresh(second->gameObject());
     Step();
     EXPECT_EQ(MapUIController::Instance(), &first);
     EXPECT_EQ(Live<MapUIController>(), 1);

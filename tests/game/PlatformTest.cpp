@@ -18,12 +18,14 @@ protected:
         auto* go = engine::GameObject::Create("Platform");
         go->SetTag("MovingCrusherPlatform");
         go->transform().SetPosition({standing, 0});
-        rt.lifecycle().Suspend();
-        go->AddComponent<engine::Rigidbody2D>();
-        go->AddComponent<engine::BoxCollider2D>()->SetSize({2, 0.5f});
-        auto* platform = go->AddComponent<CyclicMovingPlatform>();
-        if (configure) configure(*platform);
-        rt.lifecycle().Resume();
+        CyclicMovingPlatform* platform = nullptr;
+        {
+            engine::Lifecycle::Suspension building(rt.lifecycle());
+            go->AddComponent<engine::Rigidbody2D>();
+            go->AddComponent<engine::BoxCollider2D>()->SetSize({2, 0.5f});
+            platform = go->AddComponent<CyclicMovingPlatform>();
+            if (configure) configure(*platform);
+        }
         rt.lifecycle().Refresh(*go);
         return platform;
     }

@@ -7,11 +7,11 @@ namespace {
 
 class NullPlatform : public PlatformBackend {
 public:
-    explicit NullPlatform(const Options& o)
-        : width_(o.screenWidth),
-          height_(o.screenHeight),
-          safeArea_(o.safeArea.value_or(
-              Rect{0, 0, static_cast<float>(o.screenWidth), static_cast<float>(o.screenHeight)})) {}
+    explicit NullPlatform(const PlatformSettings& s)
+        : width_(s.width),
+          height_(s.height),
+          safeArea_(s.safeArea.value_or(
+              Rect{0, 0, static_cast<float>(s.width), static_cast<float>(s.height)})) {}
 
     bool headless() const override { return true; }
     PlatformEvents Poll() override {
@@ -28,8 +28,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<PlatformBackend> PlatformBackend::CreateNull(const Options& options) {
-    return std::make_unique<NullPlatform>(options);
+std::unique_ptr<PlatformBackend> PlatformBackend::CreateNull(const PlatformSettings& settings) {
+    return std::make_unique<NullPlatform>(settings);
 }
 
 }  // namespace engine

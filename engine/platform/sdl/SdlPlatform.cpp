@@ -41,7 +41,8 @@ Key KeyOf(SDL_Keycode code) {
 
 class SdlPlatform : public PlatformBackend {
 public:
-    SdlPlatform(SDL_Window* window, const Options& o) : window_(window), safeArea_(o.safeArea) {
+    SdlPlatform(SDL_Window* window, const PlatformSettings& s)
+        : window_(window), safeArea_(s.safeArea) {
         sdl::SetMainWindow(window);
         if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0) {
             haptic_ = SDL_HapticOpen(0);
@@ -163,22 +164,22 @@ private:
 
 }  // namespace
 
-std::unique_ptr<PlatformBackend> PlatformBackend::CreateSdl(const Options& options) {
+std::unique_ptr<PlatformBackend> PlatformBackend::CreateSdl(const PlatformSettings& settings) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Warning("No display: {}", SDL_GetError());
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_Window* window =
-        SDL_CreateWindow("Tovrik", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         options.screenWidth, options.screenHeight, SDL_WINDOW_RESIZABLE);
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         settings.width, settings.height, SDL_WINDOW_RESIZABLE);
     if (!window) {
         Log::Warning("The window could not be opened: {}", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     SDL_StopTextInput();  // text input starts only when a field is being edited
-    return std::make_unique<SdlPlatform>(window, options);
+    return std::make_unique<SdlPlatform>(window, settings);
 }
 
 }  // namespace engine

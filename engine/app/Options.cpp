@@ -1,4 +1,4 @@
-#include "engine/platform/Options.h"
+#include "engine/app/Options.h"
 
 #include <fmt/format.h>
 
@@ -77,13 +77,13 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
     return o;
 }
 
-std::string OptionsHelp(const std::string& program) {
+std::string OptionsHelp(const OptionsHelpFacts& facts) {
     return fmt::format(
-        "Usage: {} [options]\n"
+        "Usage: {0} [options]\n"
         "  --headless            run without a window or sound on the simulated clock\n"
         "  --data-dir DIR        where preferences and maps are kept\n"
-        "                        (default $XDG_DATA_HOME/tovrik, else ~/.local/share/tovrik)\n"
-        "  --scene NAME          the first scene (default MainMenu)\n"
+        "                        (default $XDG_DATA_HOME/{1}, else ~/.local/share/{1})\n"
+        "  --scene NAME          the first scene (default {2})\n"
         "  --seed N              seed of all randomness, to replay a race\n"
         "  --now ISO-8601        start of the UTC clock, e.g. 2024-03-01T09:00:00Z\n"
         "  --script FILE         driver commands, one a line ('-' for standard input)\n"
@@ -92,7 +92,7 @@ std::string OptionsHelp(const std::string& program) {
         "  --safe-area X,Y,W,H   simulated safe area in pixels, origin bottom-left\n"
         "  --log FILE            also write every log line to FILE\n"
         "  --help                this text\n",
-        program);
+        facts.program, facts.dataFolder, facts.firstScene);
 }
 
 }  // namespace engine

@@ -1,15 +1,17 @@
-#include "engine/platform/Application.h"
+#include "engine/app/Application.h"
 
 #include <fstream>
 #include <iostream>
 #include <random>
 
+#include "engine/app/EngineModules.h"
+#include "engine/app/Options.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/driver/CoreCommands.h"
 #include "engine/driver/ScriptDriver.h"
-#include "engine/platform/EngineModules.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PlatformBackend.h"
@@ -22,10 +24,8 @@ namespace {
 constexpr long long kHeadlessDefaultFrames = 600;
 
 struct AppState {
-    std::string dataPath;
-    PlatformBackend* backend = nullptr;
+    std::string version;
     bool quit = false;
-    int vibrations = 0;
 };
 
 AppState& app() {
@@ -48,19 +48,31 @@ std::unique_ptr<ScriptDriver> OpenScript(const std::string& script) {
     return std::make_unique<ScriptDriver>(std::move(file), script);
 }
 
-}  // namespace
+// The run's machine services and clock source, forgotten however the run ends.
+struct RunServices {
+    RunServices(PlatformBackend& backend, std::string dataFolder) {
+        Device::Attach(backend, std::move(dataFolder));
+    }
+    ~RunServices() {
+        DateTime::SetElapsedSource({});
+        Input::Reset();
+        Device::Detach();
+    }
+    RunServices(const RunServices&) = delete;
+    RunServices& operator=(const RunServices&) = delete;
+};
 
-int Application::Run(int argc, const char* const* argv, const GameDefinition& game) {
+int RunGame(int argc, const char* const* argv, const GameDefinition& game) {
     std::string error;
     auto parsed = ParseOptions(argc, argv, error);
-    const std::string program = argc > 0 ? argv[0] : "tovrik";
+    const OptionsHelpFacts facts{argc > 0 ? argv[0] : game.name, game.dataFolder, game.firstScene};
     if (!parsed) {
-        std::cerr << error << "\n" << OptionsHelp(program);
+        std::cerr << error << "\n" << OptionsHelp(facts);
         return 2;
     }
     Options options = *parsed;
     if (options.help) {
-        std::cout << OptionsHelp(program);
+        std::cout << OptionsHelp(facts);
         return 0;
     }
     if (!options.logFile.empty() && !Log::SetFile(options.logFile))
@@ -79,18 +91,22 @@ int Application::Run(int argc, const char* const* argv, const GameDefinition& ga
     }
 
     AppState& state = app();
-    state.dataPath = options.dataDir.empty() ? DefaultDataFolder() : options.dataDir;
-    if (auto made = CreateFolder(state.dataPath); !made.Ok())
-        Log::Error("The data folder {} could not be made: {}", state.dataPath, made.error);
+    const std::string dataPath =
+        options.dataDir.empty() ? DefaultDataFolder(game.dataFolder) : options.dataDir;
+    if (auto made = CreateFolder(dataPath); !made.Ok())
+        Log::Error("The data folder {} could not be made: {}", dataPath, made.error);
 
+    const PlatformSettings settings{game.title, options.screenWidth, options.screenHeight,
+                                    options.safeArea};
     std::unique_ptr<PlatformBackend> backend;
-    if (!options.headless) backend = PlatformBackend::CreateSdl(options);
+    if (!options.headless) backend = PlatformBackend::CreateSdl(settings);
     if (!backend) {
         if (!options.headless) Log::Warning("Running headless.");
         options.headless = true;
-        backend = PlatformBackend::CreateNull(options);
+        backend = PlatformBackend::CreateNull(settings);
     }
-    state.backend = backend.get();
+    const RunServices services(*backend, dataPath);
+    state.version = game.version;
     state.quit = false;
 
     auto driver = OpenScript(options.script);
@@ -105,7 +121,7 @@ int Application::Run(int argc, const char* const* argv, const GameDefinition& ga
     {
         Runtime rt;
         DateTime::SetElapsedSource([] { return Time::realtimeSinceStartup(); });
-        rt.prefs() = PreferenceStore::Open(PathJoin(state.dataPath, "prefs.json"));
+        rt.prefs() = PreferenceStore::Open(PathJoin(dataPath, "prefs.json"));
         AddEngineModules(rt, *backend);
         AddServiceModules(rt, state.dataPath);
         if (game.registerContent) game.registerContent(rt);
@@ -130,45 +146,31 @@ int Application::Run(int argc, const char* const* argv, const GameDefinition& ga
         }
         if (driver && driver->failures() > 0) status = 1;
         rt.prefs().Flush();
-        DateTime::SetElapsedSource({});
     }
-    Input::Reset();
-    state.backend = nullptr;
     return status;
 }
 
-const std::string& Application::persistentDataPath() {
-    AppState& s = app();
-    if (s.dataPath.empty()) s.dataPath = DefaultDataFolder();
-    return s.dataPath;
+}  // namespace
+
+int Application::Run(int argc, const char* const* argv, const GameDefinition& game) {
+    // A failure that escapes the game (a broken engine check, a builder that throws) ends the
+    // run with its reason logged, never silently.
+    try {
+        return RunGame(argc, argv, game);
+    } catch (const std::exception& e) {
+        Log::Error("Stopped by an unexpected failure: {}", e.what());
+    } catch (...) {
+        Log::Error("Stopped by an unexpected failure.");
+    }
+    return 2;
 }
 
-std::string Application::version() {
-    return TOVRIK_VERSION;
+const std::string& Application::version() {
+    return app().version;
 }
-bool Application::isHeadless() {
-    return !app().backend || app().backend->headless();
-}
+
 void Application::Quit() {
     app().quit = true;
-}
-
-void Application::Vibrate() {
-    ++app().vibrations;
-    Log::Trace("Vibrate");
-    if (app().backend) app().backend->Vibrate();
-}
-
-int Application::vibrationCount() {
-    return app().vibrations;
-}
-
-void Application::StartTextInput() {
-    if (app().backend) app().backend->StartTextInput();
-}
-
-void Application::StopTextInput() {
-    if (app().backend) app().backend->StopTextInput();
 }
 
 }  // namespace engine

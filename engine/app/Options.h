@@ -26,6 +26,12 @@ struct Options {
 
 // Parses argv; on a bad option returns nothing and fills error.
 std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error);
-std::string OptionsHelp(const std::string& program);
+// The game's facts that the usage text shows.
+struct OptionsHelpFacts {
+    std::string program;
+    std::string dataFolder;
+    std::string firstScene;
+};
+std::string OptionsHelp(const OptionsHelpFacts& facts);
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/platform/EngineModules.h"
+#include "engine/app/EngineModules.h"
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/BoxCollider2D.h"

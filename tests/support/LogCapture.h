@@ -1,0 +1,43 @@
+// Records the log lines written while it lives, so that a test asserts the lines it expects.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace tests {
+
+class LogCapture {
+public:
+    LogCapture() {
+        id_ = engine::Log::MessageReceived().Connect(
+            [this](const engine::LogMessage& m) { lines_.emplace_back(m.type, m.text); });
+    }
+    ~LogCapture() { engine::Log::MessageReceived().Disconnect(id_); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    // The lines of one level, in order.
+    std::vector<std::string> Of(engine::LogType type) const {
+        std::vector<std::string> out;
+        for (const auto& [t, text] : lines_)
+            if (t == type) out.push_back(text);
+        return out;
+    }
+    // Whether a line of that level contains the text.
+    bool Has(engine::LogType type, std::string_view text) const {
+        for (const auto& [t, line] : lines_)
+            if (t == type && line.find(text) != std::string::npos) return true;
+        return false;
+    }
+    void Clear() { lines_.clear(); }
+
+private:
+    engine::SubscriptionId id_;
+    std::vector<std::pair<engine::LogType, std::string>> lines_;
+};
+
+}  // namespace tests
