@@ -1,15 +1,15 @@
 // Everything the game brings to the engine: its scenes and templates.
 #pragma once
 
+#include "content/menus/MainMenu.h"
+
 namespace engine {
 class Runtime;
 }
 
 namespace content {
 
-// The proving ground until the menus arrive; the victory panel's menu exit then only logs that
-// "MainMenu" is not there yet.
-inline constexpr const char* kFirstScene = "Map01";
+inline constexpr const char* kFirstScene = kMainMenu;
 
 void RegisterGameContent(engine::Runtime& runtime);
 

@@ -1,9 +1,9 @@
 #include "content/race/RaceScene.h"
 
+#include "content/Managers.h"
 #include "content/art/GameArt.h"
 #include "content/art/Palette.h"
 #include "content/race/RaceTemplates.h"
-#include "content/services/Services.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -58,8 +58,7 @@ GameObject* Place(const engine::Template& t, Vec2 at, float rotation, Vec2 scale
 }
 
 void BuildRaceSceneFrame(const Tovrik::Core::MapData& map) {
-    CreateServices();
-    engine::Instantiate(RaceTemplates::Get().managers);
+    PlaceManagers();
     BuildCamera();
     GameObject::Create("MapInfo")->AddComponent<Tovrik::Core::MapInfoProvider>()->currentMapData =
         &map;

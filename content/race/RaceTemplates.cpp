@@ -5,21 +5,16 @@
 #include "content/art/GameArt.h"
 #include "content/art/Palette.h"
 #include "content/audio/SoundBank.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
-#include "game/core/AudioManager.h"
-#include "game/core/BettingManager.h"
 #include "game/core/CountdownBarUI.h"
-#include "game/core/GameManager.h"
-#include "game/core/HapticFeedbackManager.h"
-#include "game/core/PlayerData.h"
 #include "game/race/BreakableBox.h"
 #include "game/race/BulletController.h"
 #include "game/race/ColorMatchBreakable.h"
@@ -72,8 +67,7 @@ void AddStaticBlock(GameObject& go, const char* tagAndLayer, const char* sprite)
     AddBox(go, {1, 1});
 }
 
-Template Burst(const char* name, Color color, int count, float speed, float lifetime,
-               float size) {
+Template Burst(const char* name, Color color, int count, float speed, float lifetime, float size) {
     return Template(name, [=](GameObject& root) {
         auto* burst = root.AddComponent<Tovrik::Environment::EffectBurst>();
         burst->sprite = GameArt::Get().Sprite("Race/Spark");
@@ -167,7 +161,7 @@ RaceTemplates::RaceTemplates()
                        AddBox(root, {1, 1}, true);
                        auto* booster =
                            root.AddComponent<Tovrik::Interactables::ReplicationBooster>();
-                       booster->allowedColors = {SquareColorType::Red, SquareColorType::Green,
+                       booster->allowedColors = {SquareColorType::Red,  SquareColorType::Green,
                                                  SquareColorType::Blue, SquareColorType::Yellow,
                                                  SquareColorType::Pink, SquareColorType::Purple};
                        booster->colorSpecificPrefabs = squarePairs_;
@@ -180,8 +174,8 @@ RaceTemplates::RaceTemplates()
                                             Color::FromBytes(255, 150, 70)};
                      Tovrik::Environment::TeleporterController* portals[2];
                      for (int i = 0; i < 2; ++i) {
-                         auto* portal = GameObject::Create(i == 0 ? "PortalA" : "PortalB",
-                                                           &root.transform());
+                         auto* portal =
+                             GameObject::Create(i == 0 ? "PortalA" : "PortalB", &root.transform());
                          portal->transform().SetLocalPosition({i == 0 ? -2.0f : 2.0f, 0, 0});
                          AddSprite(*portal, "Race/Portal", kPads, tints[i]);
                          AddBox(*portal, {0.9f, 0.9f}, true);
@@ -202,8 +196,8 @@ RaceTemplates::RaceTemplates()
                     }),
       boxPieces("BoxPieces",
                 [](GameObject& root) {
-                    const Vec2 offsets[] = {{-0.25f, 0.25f}, {0.25f, 0.25f}, {-0.25f, -0.25f},
-                                            {0.25f, -0.25f}};
+                    const Vec2 offsets[] = {
+                        {-0.25f, 0.25f}, {0.25f, 0.25f}, {-0.25f, -0.25f}, {0.25f, -0.25f}};
                     for (Vec2 at : offsets) {
                         auto* piece = GameObject::Create("BoxPiece", &root.transform());
                         piece->transform().SetLocalPosition({at.x, at.y, 0});
@@ -242,36 +236,23 @@ RaceTemplates::RaceTemplates()
                      [](GameObject& root) {
                          root.SetTag("MovingCrusherPlatform");
                          AddSprite(root, "Race/Platform", kBlocks);
-                         root.AddComponent<engine::Rigidbody2D>()->SetBodyType(
-                             BodyType::Kinematic);
+                         root.AddComponent<engine::Rigidbody2D>()->SetBodyType(BodyType::Kinematic);
                          AddBox(root, {1, 1});
                          root.AddComponent<CyclicMovingPlatform>();
                      }),
-      countdownBar("CountdownBar", engine::RootOf<engine::RectTransform>{},
-                   [](GameObject& root) {
-                       auto& rect = static_cast<engine::RectTransform&>(root.transform());
-                       rect.SetAnchors({0.1f, 1}, {0.9f, 1});
-                       rect.SetPivot({0.5f, 1});
-                       rect.SetSizeDelta({0, 36});
-                       rect.SetAnchoredPosition({0, -250});
-                       engine::CreateImage("Track", &root.transform(),
-                                           GameArt::Get().Sprite("White"),
-                                           Color::Black().WithAlpha(0.25f));
-                       auto* fill = engine::CreateImage("Fill", &root.transform(),
-                                                        GameArt::Get().Sprite("White"),
-                                                        Color::FromBytes(255, 89, 94));
-                       fill->type = engine::Image::Type::Filled;
-                       root.AddComponent<Tovrik::Core::CountdownBarUI>()->fillImage = fill;
-                   }),
-      managers("Managers", [this](GameObject& root) {
-          auto* game = root.AddComponent<Tovrik::Core::GameManager>();
-          game->countdownBarPrefab = &countdownBar;
-          game->victoryPanelPrefab = &screens_->victoryPanel();
-          root.AddComponent<Tovrik::Core::BettingManager>();
-          root.AddComponent<Tovrik::Core::PlayerData>();
-          auto* source = root.AddComponent<engine::AudioSource>();
-          root.AddComponent<AudioManager>()->sfxSource = source;
-          root.AddComponent<HapticFeedbackManager>();
+      countdownBar("CountdownBar", engine::RootOf<engine::RectTransform>{}, [](GameObject& root) {
+          auto& rect = static_cast<engine::RectTransform&>(root.transform());
+          rect.SetAnchors({0.1f, 1}, {0.9f, 1});
+          rect.SetPivot({0.5f, 1});
+          rect.SetSizeDelta({0, 36});
+          rect.SetAnchoredPosition({0, -250});
+          engine::CreateImage("Track", &root.transform(), GameArt::Get().Sprite("White"),
+                              Color::Black().WithAlpha(0.25f));
+          auto* fill =
+              engine::CreateImage("Fill", &root.transform(), GameArt::Get().Sprite("White"),
+                                  Color::FromBytes(255, 89, 94));
+          fill->type = engine::Image::Type::Filled;
+          root.AddComponent<Tovrik::Core::CountdownBarUI>()->fillImage = fill;
       }) {
     const SoundBank& sounds = SoundBank::Get();
     for (std::size_t i = 0; i < kPieceColors.size(); ++i) {
@@ -279,8 +260,8 @@ RaceTemplates::RaceTemplates()
         const std::string name(PieceColorOf(color).name);
         pieces_[i] = std::make_unique<Template>(name + "Pieces", [color](GameObject& root) {
             const Color tint = PieceColorOf(color).color;
-            const Vec2 offsets[] = {{-0.22f, 0.22f}, {0.22f, 0.22f}, {-0.22f, -0.22f},
-                                    {0.22f, -0.22f}, {0, 0}};
+            const Vec2 offsets[] = {
+                {-0.22f, 0.22f}, {0.22f, 0.22f}, {-0.22f, -0.22f}, {0.22f, -0.22f}, {0, 0}};
             for (Vec2 at : offsets) {
                 auto* shard = GameObject::Create("Shard", &root.transform());
                 shard->transform().SetLocalPosition({at.x, at.y, 0});

@@ -1,6 +1,6 @@
 // The templates of the race's objects: squares of every colour and what they carry, the map
-// objects, effects, walls, the countdown bar and the long-lived managers. Built once for the
-// run; objects and the race manager keep pointing at them across scene loads.
+// objects, effects, walls and the countdown bar. Built once for the run; objects and the race
+// manager keep pointing at them across scene loads.
 #pragma once
 
 #include <array>
@@ -37,7 +37,6 @@ public:
     // What ends races: the goal, the advancing dead-zone wall, moving platforms that crush.
     engine::Template goalArea, deadZone, movingPlatform;
     engine::Template countdownBar;
-    engine::Template managers;
     // The in-race screen's betting rows and the victory panel.
     const RaceScreenTemplates& screens() const { return *screens_; }
 

@@ -1,6 +1,7 @@
 #include "content/screens/RaceScreens.h"
 
 #include "content/art/Palette.h"
+#include "content/screens/MenuScreens.h"
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenParts.h"
 #include "engine/audio/AudioSource.h"
@@ -13,6 +14,8 @@
 #include "game/screens/BettingPanel.h"
 #include "game/screens/ConfirmCoinAdPanelUI.h"
 #include "game/screens/MapUIController.h"
+#include "game/screens/PausePanel.h"
+#include "game/screens/SafeAreaHandler.h"
 
 namespace content {
 
@@ -75,6 +78,7 @@ MapUIController& BuildRaceScreens(const RaceScreenTemplates& templates) {
 
     RectTransform* safeArea = CreateRect("SafeArea", &canvas->transform());
     Fill(*safeArea);
+    safeArea->gameObject().AddComponent<SafeAreaHandler>();
     BuildCoinDisplay(safeArea, *screen);
     Button* pause = IconButton("PauseButton", safeArea, "pause", PieceColorNamed("Blue"), 120);
     Place(pause->rectTransform(), {1, 1}, {120, 120}, {-36, -28});
@@ -86,6 +90,9 @@ MapUIController& BuildRaceScreens(const RaceScreenTemplates& templates) {
     screen->bettingPanel = &BuildBettingPanel(canvas->transform(), templates.betItem(), *sounds);
     screen->confirmCoinAdPanel = &BuildConfirmCoinAdPanel(canvas->transform());
     screen->animatedCoinPrefab = &templates.animatedCoin();
+    // Kept in the scene and shown again on every pause.
+    screen->pauseMenuPanel = Instantiate(MenuTemplates::Get().pausePanel(), &canvas->transform())
+                                 ->GetComponent<PausePanel>();
     return *screen;
 }
 

@@ -1,5 +1,5 @@
-// The screens of every race scene: the in-race screen with its start panel, coin display and
-// pause button, the betting panel with its row template, and the victory panel template.
+// The screens of every race scene: the in-race screen with its start panel, coin display, pause
+// button and pause menu, the betting panel with its row template, and the victory panel template.
 //
 // In a race scene's builder, after the long-lived managers:
 //   static const content::RaceScreenTemplates templates(squareTemplates);

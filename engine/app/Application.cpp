@@ -123,7 +123,7 @@ int RunGame(int argc, const char* const* argv, const GameDefinition& game) {
         DateTime::SetElapsedSource([] { return Time::realtimeSinceStartup(); });
         rt.prefs() = PreferenceStore::Open(PathJoin(dataPath, "prefs.json"));
         AddEngineModules(rt, *backend);
-        AddServiceModules(rt, state.dataPath);
+        AddServiceModules(rt, dataPath);
         if (game.registerContent) game.registerContent(rt);
         backend->Poll();  // screen facts before the first scene is built
         const std::string first = options.scene.empty() ? game.firstScene : options.scene;

@@ -1,13 +1,13 @@
 #include <SDL.h>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
 #include "engine/services/ConsentDialog.h"
 
 namespace engine {
 
 void OpenURL(const std::string& url) {
-    if (Application::isHeadless()) {
+    if (Device::isHeadless()) {
         Log::Trace("Open URL {}", url);
         return;
     }

@@ -4,9 +4,10 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
 #include "engine/services/Analytics.h"
 #include "game/core/AudioManager.h"
 #include "game/core/PlayerData.h"
@@ -108,7 +109,9 @@ engine::Routine AnalyticsManager::StartUp() {
         Trace("[AnalyticsManager] Initializing the platform services...");
         auto result = std::make_shared<std::optional<std::string>>();
         ServicesCore::InitializeAsync([result](const std::string& error) { *result = error; });
-        co_await engine::WaitUntil([result] { return result->has_value(); });
+        // Named: GCC 12 destroys a lambda temporary of a co_await expression twice.
+        auto answered = [result] { return result->has_value(); };
+        co_await engine::WaitUntil(answered);
         if (!(*result)->empty()) {
             Log::Error("[AnalyticsManager] Failed to initialize Analytics: " + **result);
             co_return;
@@ -148,7 +151,7 @@ void AnalyticsManager::LogEvent(const std::string& eventName, const Parameters& 
 void AnalyticsManager::LogGameStarted() {
     if (!_isInitialized) return;
     SendCustomEvent("game_started", {{"session_id", engine::Random::Default().NextId()},
-                                     {"platform", engine::Application::platform()},
+                                     {"platform", engine::Device::platform()},
                                      {"version", engine::Application::version()},
                                      {"total_coins", CoinBalance()}});
 }

@@ -81,7 +81,9 @@ engine::Routine ConsentManager::ShowConsentDialog() {
             .AddPrivacyPolicyLink(privacyPolicyURL)
             .Build();
     dialog->Show();
-    co_await engine::WaitUntil([dialog] { return dialog->closed(); });
+    // Named: GCC 12 destroys a lambda temporary of a co_await expression twice.
+    auto closed = [dialog] { return dialog->closed(); };
+    co_await engine::WaitUntil(closed);
     Prefs::SetInt(CONSENT_SHOWN_KEY, 1);
     Prefs::SetInt(LAST_CONSENT_VERSION_KEY, CURRENT_CONSENT_VERSION);
     Prefs::Save();

@@ -132,10 +132,12 @@ TEST_F(CoinAdDialogTest, ADialogWithoutItsButtonsSaysSoAndNeverShows) {
     GameObject* holder = GameObject::CreateWith<engine::RectTransform>("BareDialog");
     GameObject* panel = GameObject::CreateWith<engine::RectTransform>("BarePanel",
                                                                        &holder->transform());
-    rt.lifecycle().Suspend();
-    auto* bare = holder->AddComponent<ConfirmCoinAdPanelUI>();
-    bare->mainPanel = panel;
-    rt.lifecycle().Resume();
+    ConfirmCoinAdPanelUI* bare = nullptr;
+    {
+        engine::Lifecycle::Suspension building(rt.lifecycle());
+        bare = holder->AddComponent<ConfirmCoinAdPanelUI>();
+        bare->mainPanel = panel;
+    }
     rt.lifecycle().Refresh(*holder);
     EXPECT_TRUE(Logged(LogType::Warning,
                        "[ConfirmCoinAdPanelUI] The main panel had no CanvasGroup; one has been "

@@ -40,7 +40,7 @@ using race_test::GameState;
 using race_test::SquareColorType;
 using race_test::SquareController;
 
-// Stands in for the pause menu, which comes later.
+// Stands in for the scene's pause menu.
 class PausePanelDouble : public engine::Component, public PauseMenu {
     ENGINE_COMPONENT(PausePanelDouble)
 public:
@@ -103,6 +103,9 @@ protected:
             x += 2;
         }
         MapUIController& screen = content::BuildRaceScreens(*screens);
+        if (realPauseMenu) return;
+        // The in-race screen's side of the pause, against a stand-in for the scene's menu.
+        engine::DestroyImmediate(&screen.pauseMenuPanel->gameObject());
         GameObject* pause =
             GameObject::CreateWith<engine::RectTransform>("PausePanel", &screen.transform());
         screen.pauseMenuPanel = pause->AddComponent<PausePanelDouble>();
@@ -171,6 +174,8 @@ protected:
 
     std::vector<Tovrik::Core::ColorPrefabPair> squareTable;
     std::optional<content::RaceScreenTemplates> screens;
+    // The race scene's own pause menu in place of the stand-in.
+    bool realPauseMenu = false;
 };
 
 }  // namespace screen_test

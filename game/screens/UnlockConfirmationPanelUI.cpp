@@ -1,0 +1,153 @@
+#include "game/screens/UnlockConfirmationPanelUI.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "game/core/PlayerData.h"
+
+using engine::Log;
+using engine::Sequence;
+using engine::Tween;
+using Tovrik::Core::PlayerData;
+
+namespace {
+constexpr float kHiddenScale = 0.7f;
+constexpr float kAppearFadeShare = 0.8f;
+const engine::Color kUnaffordable{0.5f, 0.5f, 0.5f, 1};
+}  // namespace
+
+void UnlockConfirmationPanelUI::Awake() {
+    SetUp();
+}
+
+void UnlockConfirmationPanelUI::SetUp() {
+    if (setUp_) return;
+    setUp_ = true;
+    if (!mainPanel) mainPanel = &gameObject();
+    if (!panelCanvasGroup) panelCanvasGroup = mainPanel->GetComponent<engine::CanvasGroup>();
+    if (!panelCanvasGroup) panelCanvasGroup = mainPanel->AddComponent<engine::CanvasGroup>();
+    if (watchAdButton)
+        watchListener_ = watchAdButton->onClick.AddListener([this] { OnWatchAdButtonClicked(); });
+    if (cancelButton)
+        cancelListener_ = cancelButton->onClick.AddListener([this] { OnCancelButtonClicked(); });
+    if (unlockWithCoinButton)
+        coinListener_ =
+            unlockWithCoinButton->onClick.AddListener([this] { OnUnlockWithCoinButtonClicked(); });
+}
+
+void UnlockConfirmationPanelUI::OnDestroy() {
+    if (watchAdButton) watchAdButton->onClick.RemoveListener(watchListener_);
+    if (cancelButton) cancelButton->onClick.RemoveListener(cancelListener_);
+    if (unlockWithCoinButton) unlockWithCoinButton->onClick.RemoveListener(coinListener_);
+    _panelAppearTween.Kill();
+}
+
+void UnlockConfirmationPanelUI::ShowPanel(const std::string& mapName,
+                                          const std::string& mapSceneName, int coinPrice,
+                                          std::function<void()> onWatchAd,
+                                          std::function<void()> onUnlockWithCoin,
+                                          std::function<void()> onCancel) {
+    SetUp();
+    _onWatchAdAction = std::move(onWatchAd);
+    _onUnlockWithCoinAction = std::move(onUnlockWithCoin);
+    _onCancelAction = std::move(onCancel);
+    Log::Trace("[UnlockConfirmationPanelUI] Showing unlock dialog for {} ({}).", mapName,
+               mapSceneName);
+
+    if (titleText) titleText->text = "UNLOCK MAP";
+    if (messageText)
+        messageText->text =
+            fmt::format("Watch a video ad or\nspend {} coins to\nunlock {}?", coinPrice, mapName);
+    if (unlockCoinPriceText)
+        unlockCoinPriceText->text = fmt::format("UNLOCK FOR\n{} COINS", coinPrice);
+    PlayerData* player = PlayerData::Instance();
+    if (unlockWithCoinButton && player) {
+        const bool affordable = player->HasEnoughCoins(coinPrice);
+        unlockWithCoinButton->interactable = affordable;
+        if (unlockCoinPriceText)
+            unlockCoinPriceText->color = affordable ? engine::Color::White() : kUnaffordable;
+    }
+    if (mainPanel) mainPanel->SetActive(true);
+    AnimatePanelAppear();
+}
+
+void UnlockConfirmationPanelUI::SetTakesInput(bool takesInput) {
+    if (panelCanvasGroup) panelCanvasGroup->interactable = takesInput;
+}
+
+void UnlockConfirmationPanelUI::ClearActions() {
+    _onWatchAdAction = nullptr;
+    _onUnlockWithCoinAction = nullptr;
+    _onCancelAction = nullptr;
+}
+
+void UnlockConfirmationPanelUI::AnimatePanelAppear() {
+    if (!mainPanel || !panelCanvasGroup) {
+        Log::Error(
+            "UnlockConfirmationPanelUI: MainPanel or PanelCanvasGroup is null in "
+            "AnimatePanelAppear.");
+        return;
+    }
+    _panelAppearTween.Kill();
+    engine::Transform& panel = mainPanel->transform();
+    panelCanvasGroup->alpha = 0;
+    panel.SetLocalScale({kHiddenScale, kHiddenScale, 1});
+    mainPanel->SetActive(true);
+    SetTakesInput(true);
+    _panelAppearTween =
+        Sequence::Create()
+            .Insert(0, engine::UiTweens::Fade(*panelCanvasGroup, 1,
+                                              kAppearFadeShare * panelAppearDuration))
+            .Insert(0, Tween::Scale(panel, {1, 1, 1}, panelAppearDuration).SetEase(panelAppearEase))
+            .SetUpdate(engine::UpdateMode::Real)
+            .SetLink(gameObject())
+            .OnComplete([this] { _panelAppearTween = {}; });
+}
+
+void UnlockConfirmationPanelUI::AnimatePanelDisappear() {
+    if (!mainPanel || !panelCanvasGroup || !mainPanel->activeSelf()) return;
+    _panelAppearTween.Kill();
+    // Closing: no press may act any more, not even within the animation.
+    SetTakesInput(false);
+    ClearActions();
+    engine::Transform& panel = mainPanel->transform();
+    _panelAppearTween =
+        Sequence::Create()
+            .Insert(0, engine::UiTweens::Fade(*panelCanvasGroup, 0, panelDisappearDuration))
+            .Insert(0, Tween::Scale(panel, {kHiddenScale, kHiddenScale, 1}, panelDisappearDuration)
+                           .SetEase(panelDisappearEase))
+            .SetUpdate(engine::UpdateMode::Real)
+            .SetLink(gameObject())
+            .OnComplete([this] {
+                if (mainPanel) mainPanel->SetActive(false);
+                _panelAppearTween = {};
+                ClearActions();
+            });
+}
+
+void UnlockConfirmationPanelUI::OnWatchAdButtonClicked() {
+    if (_onWatchAdAction) _onWatchAdAction();
+}
+
+void UnlockConfirmationPanelUI::OnUnlockWithCoinButtonClicked() {
+    if (_onUnlockWithCoinAction) _onUnlockWithCoinAction();
+}
+
+void UnlockConfirmationPanelUI::OnCancelButtonClicked() {
+    if (_onCancelAction) _onCancelAction();
+    AnimatePanelDisappear();
+}
+
+void UnlockConfirmationPanelUI::Describe(nlohmann::json& out) const {
+    out["animating"] = _panelAppearTween.IsActive();
+    out["hasActions"] =
+        static_cast<bool>(_onWatchAdAction || _onUnlockWithCoinAction || _onCancelAction);
+}
