@@ -1,8 +1,10 @@
 // The daily reward on the main menu: the day and amount it offers, when its panel comes, the
 // plain claim, the skip, and the faults it refuses to make (paying twice, reading outside its
 // table, a show that could not happen counting as the run's one offer).
+#include "content/services/Services.h"
 #include "engine/scene/Time.h"
 #include "tests/game/DailyRewardFixture.h"
+#include "tests/game/ServiceStandIns.h"
 
 namespace screen_test {
 namespace {
@@ -177,6 +179,135 @@ TEST_F(DailyRewardTest, TestingModeShowsAtOnceOnEveryRunEvenAfterTodaysClaim) {
     EXPECT_TRUE(PanelShown());
     EXPECT_FALSE(manager().PanelShownThisSession());
     EXPECT_EQ(TextOf("DailyRewardPanelObject/StreakText"), "Day 1");
+}
+
+// The menu with the game's services on their stand-ins: the network starts 0.5 s after the
+// consent is read and loads a video in 0.2 s, so the panel comes 1.5 s in with x2 ready.
+class DailyRewardWithAdsTest : public DailyRewardFixture {
+protected:
+    DailyRewardWithAdsTest() { services.network.settings().loadDelay = 0.2; }
+    void BuildMenu() override {
+        content::CreateServices();
+        DailyRewardFixture::BuildMenu();
+    }
+    // The daily-reward events sent so far, as "name key=value ...".
+    std::vector<std::string> Events() const {
+        std::vector<std::string> out;
+        for (const nlohmann::ordered_json& e : services.Events("daily_reward")) {
+            std::string line = e["event"].get<std::string>();
+            for (const auto& [key, value] : e["parameters"].items())
+                line += " " + key + "=" + value.dump();
+            out.push_back(line);
+        }
+        return out;
+    }
+    engine::ads::AdNetwork& network() { return services.network; }
+    bool X2EffectsRunning() {
+        nlohmann::json seen;
+        manager().Describe(seen);
+        return seen["x2EffectsRunning"].get<bool>();
+    }
+
+    ServiceStandIns services{rt};
+};
+
+struct Claim {
+    const char* what;
+    const char* button;
+    int paid;
+    std::vector<std::string> events;
+};
+void PrintTo(const Claim& claim, std::ostream* out) {
+    *out << claim.what;
+}
+
+class DailyRewardClaimTest : public DailyRewardWithAdsTest,
+                             public ::testing::WithParamInterface<Claim> {};
+
+TEST_P(DailyRewardClaimTest, PaysOnceAndReportsTheTableAmountInOrder) {
+    const Claim& c = GetParam();
+    SetToday("2024-03-10");
+    network().settings().outcomes = {engine::ads::ShowOutcome::Reward};
+    Open();
+    Seconds(1.6);
+    ASSERT_TRUE(PanelShown());
+    EXPECT_TRUE(Find<engine::Button>("ClaimX2Button").interactable);
+    EXPECT_FALSE(Shown("AdNotReadyIndicator"));
+    const int coins = profile().CurrentCoins();
+    Click(std::string("DailyRewardPanelObject/") + c.button);
+    // Every other press is refused while the panel goes.
+    Click("DailyRewardPanelObject/ClaimButton");
+    Click("DailyRewardPanelObject/ClaimX2Button");
+    Seconds(0.5);
+    EXPECT_EQ(profile().CurrentCoins(), coins + c.paid);
+    EXPECT_EQ(profile().DailyStreak(), 1);
+    EXPECT_FALSE(PanelShown());
+    EXPECT_EQ(Events(), c.events);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlainAndDoubled, DailyRewardClaimTest,
+    ::testing::Values(
+        Claim{"plain",
+              "ClaimButton",
+              500,
+              {"daily_reward_panel_shown streak_day=1",
+               "daily_reward_claimed streak_day=1 reward_amount=500 is_doubled=false"}},
+        Claim{"doubled",
+              "ClaimX2Button",
+              1000,
+              {"daily_reward_panel_shown streak_day=1", "daily_reward_x2_attempt streak_day=1",
+               "daily_reward_claimed streak_day=1 reward_amount=500 is_doubled=true",
+               "daily_reward_doubled streak_day=1", "daily_reward_x2_success"}}),
+    [](const ::testing::TestParamInfo<Claim>& param) { return std::string(param.param.what); });
+
+TEST_F(DailyRewardWithAdsTest, AVideoClosedEarlyPaysNothingAndLeavesTheClaimOpen) {
+    SetToday("2024-03-10");
+    StoreClaim(3, "2024-03-09");
+    network().settings().outcomes = {engine::ads::ShowOutcome::Skip};
+    Open();
+    Seconds(1.6);
+    ASSERT_TRUE(PanelShown());
+    const int coins = profile().CurrentCoins();
+    Click("DailyRewardPanelObject/ClaimX2Button");
+    Seconds(0.5);
+    EXPECT_TRUE(Logged(LogType::Warning,
+                       "[DailyRewardManager] Rewarded Ad failed or was skipped. User will not "
+                       "receive X2 reward through ad."));
+    EXPECT_FALSE(PanelShown());
+    EXPECT_EQ(profile().CurrentCoins(), coins);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"daily_reward_panel_shown streak_day=4",
+                                                  "daily_reward_x2_attempt streak_day=4",
+                                                  "daily_reward_x2_failed_or_skipped"}));
+    EXPECT_EQ(profile().DailyStreak(), 3);
+    EXPECT_EQ(engine::Prefs::GetString(PlayerData::LAST_CLAIM_ISO_KEY), "2024-03-09");
+    EXPECT_TRUE(profile().CanClaimDailyReward());
+}
+
+TEST_F(DailyRewardWithAdsTest, TheX2ButtonFollowsTheVideoWhileThePanelIsOpen) {
+    SetToday("2024-03-10");
+    network().settings().loadDelay = 3;
+    Open();
+    Seconds(1.6);
+    ASSERT_TRUE(PanelShown());
+    engine::Button& x2 = Find<engine::Button>("ClaimX2Button");
+    EXPECT_FALSE(x2.interactable);
+    EXPECT_TRUE(Shown("AdNotReadyIndicator"));
+    EXPECT_FALSE(X2EffectsRunning());
+
+    Seconds(2.5);  // the video has loaded
+    EXPECT_TRUE(x2.interactable);
+    EXPECT_FALSE(Shown("AdNotReadyIndicator"));
+    EXPECT_TRUE(X2EffectsRunning());
+
+    // Another placement takes the loaded video.
+    network().ShowRewardedVideo("DefaultRewardedVideo");
+    Step(2);
+    EXPECT_FALSE(x2.interactable);
+    EXPECT_TRUE(Shown("AdNotReadyIndicator"));
+    EXPECT_FALSE(X2EffectsRunning());
+    network().CloseVideo();
+    Step(2);
 }
 
 }  // namespace
