@@ -10,6 +10,7 @@ struct LogState {
     std::FILE* file = nullptr;
     LogType consoleLevel = LogType::Trace;
     std::vector<std::string> history;
+    std::size_t mark = 0;  // index of the first history line after the last mark
     Signal<const LogMessage&> event;
     bool raising = false;
     bool keepHistory = false;
@@ -78,11 +79,16 @@ void Log::SetConsoleLevel(LogType minimum) {
 void Log::KeepHistory(bool keep) {
     state().keepHistory = keep;
 }
-const std::vector<std::string>& Log::History() {
-    return state().history;
+std::span<const std::string> Log::HistorySinceMark() {
+    const LogState& s = state();
+    return std::span<const std::string>(s.history).subspan(s.mark);
+}
+void Log::MarkHistory() {
+    state().mark = state().history.size();
 }
 void Log::ClearHistory() {
     state().history.clear();
+    state().mark = 0;
 }
 
 }  // namespace engine

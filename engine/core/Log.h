@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/Signal.h"
 
@@ -58,7 +58,10 @@ public:
     // Keeps every line from now on, for the driver's log expectations (off by default, so a long
     // session does not grow without bound).
     static void KeepHistory(bool keep);
-    static const std::vector<std::string>& History();
+    // The lines kept since the last mark (all of them before the first one).
+    static std::span<const std::string> HistorySinceMark();
+    // Later HistorySinceMark calls leave out every line kept so far.
+    static void MarkHistory();
     static void ClearHistory();
 };
 

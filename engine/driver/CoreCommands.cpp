@@ -85,7 +85,7 @@ DriverStep SetPref(const std::string& args) {
 }
 
 DriverStep ExpectLog(const std::string& text, bool present) {
-    const auto& history = Log::History();
+    const auto history = Log::HistorySinceMark();
     for (const auto& line : history) {
         if (line.find(text) == std::string::npos) continue;
         if (present) return DriverStep::Ok();
@@ -149,11 +149,18 @@ void RegisterCoreDriverCommands(std::string scriptFolder) {
         Prefs::Save();
         return DriverStep::Ok();
     });
-    ScriptDriver::RegisterCommand("expect-log",
-                                  "expect-log TEXT    a log line since the start contains TEXT",
-                                  [](const std::string& a) { return ExpectLog(a, true); });
-    ScriptDriver::RegisterCommand("expect-no-log", "expect-no-log TEXT",
-                                  [](const std::string& a) { return ExpectLog(a, false); });
+    ScriptDriver::RegisterCommand(
+        "mark", "mark    later log expectations look only at the lines after this one",
+        [](const std::string&) {
+            Log::MarkHistory();
+            return DriverStep::Ok();
+        });
+    ScriptDriver::RegisterCommand(
+        "expect-log", "expect-log TEXT    a log line since the last mark (or the start) contains TEXT",
+        [](const std::string& a) { return ExpectLog(a, true); });
+    ScriptDriver::RegisterCommand(
+        "expect-no-log", "expect-no-log TEXT    no log line since the last mark (or the start) contains TEXT",
+        [](const std::string& a) { return ExpectLog(a, false); });
     ScriptDriver::RegisterCommand("expect-pref", "expect-pref KEY VALUE", [](const std::string& a) {
         auto [key, want] = SplitFirstWord(a);
         want = Unquote(want);

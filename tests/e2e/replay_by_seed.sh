@@ -1,21 +1,34 @@
 #!/usr/bin/env bash
-# The same seed replays the same race; different seeds give different winners.
+# The same seed replays the same race to the same end state, every object's every field; other
+# seeds end elsewhere, so the comparison can tell two races apart.
 # Usage: replay_by_seed.sh TOVRIK
 set -euo pipefail
 bin=$1
-script=$(dirname "$0")/map01_race.drv
-winner() {
-  local data
-  data=$(mktemp -d)
-  "$bin" --headless --seed "$1" --data-dir "$data" --script "$script" 2>&1 |
-    grep -o 'HandleRaceEnd: GameState set to Finished. Winner: .*' | head -n 1
-  rm -rf "$data"
+race=$(dirname "$0")/map01_race.drv
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Races with this seed and writes the scene tree at the race's end to end-SEED-RUN.json.
+race_end() {
+  local seed=$1 run=$2
+  local data="$work/data-$seed-$run"
+  mkdir "$data"
+  { cat "$race"; echo "dump $work/end-$seed-$run.json"; } |
+    "$bin" --headless --seed "$seed" --data-dir "$data" --script - >"$work/log-$seed-$run" 2>&1 ||
+    { echo "seed $seed: the race script failed"; tail -n 20 "$work/log-$seed-$run"; exit 1; }
 }
-first=$(winner 7)
-again=$(winner 7)
-[ -n "$first" ] || { echo "seed 7: the race did not end"; exit 1; }
-[ "$first" = "$again" ] || { echo "seed 7 gave '$first', then '$again'"; exit 1; }
-declare -A seen
-for seed in 1 2 3 4 5 6; do seen["$(winner $seed)"]=1; done
-[ ${#seen[@]} -ge 2 ] || { echo "six seeds gave one outcome: ${!seen[*]}"; exit 1; }
-echo "seed 7: $first (twice); six seeds: ${#seen[@]} outcomes"
+
+race_end 7 1
+race_end 7 2
+if ! diff -u "$work/end-7-1.json" "$work/end-7-2.json" >"$work/diff"; then
+  echo "seed 7 ended in two different states:"
+  head -n 40 "$work/diff"
+  exit 1
+fi
+for seed in 1 2 3; do
+  race_end "$seed" 1
+  if cmp -s "$work/end-7-1.json" "$work/end-$seed-1.json"; then
+    echo "seeds 7 and $seed ended in the same state: the end state does not show the race"
+    exit 1
+  fi
+done

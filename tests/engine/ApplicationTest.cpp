@@ -89,17 +89,29 @@ dump )" + (dir / "dump.json").string() +
 }
 
 TEST_F(ApplicationTest, FailedExpectationExitsOneAndSaysWhatItSaw) {
-    Log::KeepHistory(true);
-    Log::ClearHistory();
+    tests::LogCapture log;
     std::string script = Script("expect-log Never said\nexpect-scene Elsewhere\necho done\n");
     EXPECT_EQ(Run({"--script", script}), 1);
-    bool sawLog = false, sawScene = false;
-    for (const auto& line : Log::History()) {
-        sawLog |= line.find("looked for a line containing \"Never said\"") != std::string::npos;
-        sawScene |= line.find("looked for \"Elsewhere\"; saw \"Home\"") != std::string::npos;
-    }
-    EXPECT_TRUE(sawLog);
-    EXPECT_TRUE(sawScene);
+    EXPECT_TRUE(log.Has(LogType::Error, "looked for a line containing \"Never said\""));
+    EXPECT_TRUE(log.Has(LogType::Error, "looked for \"Elsewhere\"; saw \"Home\""));
+}
+
+TEST_F(ApplicationTest, LogExpectationsAfterAMarkLookOnlyAtLaterLines) {
+    tests::LogCapture log;
+    std::string script = Script(
+        "invoke Greeter Greet\n"
+        "expect-log Xin chào\n"
+        "mark\n"
+        "expect-no-log Xin chào\n"
+        "expect-log Xin chào\n"
+        "invoke Greeter Greet\n"
+        "expect-log Xin chào\n");
+    EXPECT_EQ(Run({"--script", script}), 1);
+    std::vector<std::string> errors = log.Of(LogType::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(":5: expect-log: looked for a line containing \"Xin chào\""),
+              std::string::npos)
+        << errors[0];
 }
 
 TEST_F(ApplicationTest, BadOptionsAndUnknownCommandsAreReported) {

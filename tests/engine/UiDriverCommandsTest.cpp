@@ -15,6 +15,7 @@
 #include "engine/ui/UiDriverCommands.h"
 #include "engine/ui/UiFactory.h"
 #include "tests/engine/UiTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 using namespace engine;
 
@@ -24,8 +25,6 @@ class UiDriverCommandsTest : public test::UiTest {
 protected:
     UiDriverCommandsTest() {
         RegisterUiDriverCommands();
-        Log::KeepHistory(true);
-        Log::ClearHistory();
         render.AddOverlay(&DrawCanvases);
     }
     ~UiDriverCommandsTest() override { Log::KeepHistory(false); }
@@ -41,10 +40,12 @@ protected:
         return driver.failures();
     }
     bool Logged(const std::string& part) {
-        for (const std::string& line : Log::History())
-            if (line.find(part) != std::string::npos) return true;
+        for (LogType level : {LogType::Trace, LogType::Info, LogType::Warning, LogType::Error})
+            if (log.Has(level, part)) return true;
         return false;
     }
+
+    tests::LogCapture log;
 
     RenderSystem& render = rt.AddModule(std::make_unique<RenderSystem>());
     GameObject* canvas = CreateCanvas("Canvas");
