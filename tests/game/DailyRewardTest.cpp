@@ -261,6 +261,18 @@ INSTANTIATE_TEST_SUITE_P(
                "daily_reward_doubled streak_day=1", "daily_reward_x2_success"}}),
     [](const ::testing::TestParamInfo<Claim>& param) { return std::string(param.param.what); });
 
+TEST_F(DailyRewardWithAdsTest, ANetworkThatNeverStartsDelaysThePanelBySevenSeconds) {
+    SetToday("2024-03-10");
+    network().settings().neverStart = true;
+    Open();
+    Seconds(6.9);
+    EXPECT_FALSE(PanelShown());
+    Seconds(0.3);
+    ASSERT_TRUE(PanelShown());
+    EXPECT_FALSE(Find<engine::Button>("ClaimX2Button").interactable);
+    EXPECT_TRUE(Shown("AdNotReadyIndicator"));
+}
+
 TEST_F(DailyRewardWithAdsTest, AVideoClosedEarlyPaysNothingAndLeavesTheClaimOpen) {
     SetToday("2024-03-10");
     StoreClaim(3, "2024-03-09");
