@@ -1,5 +1,7 @@
 #include "engine/app/Application.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -127,7 +129,11 @@ int RunGame(int argc, const char* const* argv, const GameDefinition& game) {
         if (game.registerContent) game.registerContent(rt);
         backend->Poll();  // screen facts before the first scene is built
         const std::string first = options.scene.empty() ? game.firstScene : options.scene;
-        if (!rt.scenes().LoadSceneNow(first)) {
+        if (!rt.scenes().Has(first)) {
+            std::cerr << fmt::format("There is no scene \"{}\". The scenes are: {}.\n", first,
+                                     fmt::join(rt.scenes().Names(), ", "));
+            status = 2;
+        } else if (!rt.scenes().LoadSceneNow(first)) {
             status = 2;
         } else {
             for (long long frame = 0; !state.quit && frame != frameLimit; ++frame) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -9,12 +10,18 @@
 namespace engine {
 namespace {
 
+// The whole text must be read: "540x960px" is a mistake, not 540x960.
 bool ParseSize(const std::string& s, int& w, int& h) {
-    return std::sscanf(s.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0;
+    int used = 0;
+    return std::sscanf(s.c_str(), "%dx%d%n", &w, &h, &used) == 2 &&
+           used == static_cast<int>(s.size()) && w > 0 && h > 0;
 }
 
 bool ParseRect(const std::string& s, Rect& r) {
-    return std::sscanf(s.c_str(), "%f,%f,%f,%f", &r.x, &r.y, &r.width, &r.height) == 4 &&
+    int used = 0;
+    return std::sscanf(s.c_str(), "%f,%f,%f,%f%n", &r.x, &r.y, &r.width, &r.height, &used) == 4 &&
+           used == static_cast<int>(s.size()) && std::isfinite(r.x) && std::isfinite(r.y) &&
+           std::isfinite(r.width) && std::isfinite(r.height) && r.x >= 0 && r.y >= 0 &&
            r.width > 0 && r.height > 0;
 }
 
@@ -52,7 +59,8 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
             if (!value(v)) return std::nullopt;
             char* end = nullptr;
             o.seed = std::strtoull(v.c_str(), &end, 10);
-            if (v.empty() || *end) return error = "--seed takes a whole number", std::nullopt;
+            if (v.empty() || *end || v.front() == '-')
+                return error = "--seed takes a whole number", std::nullopt;
         } else if (a == "--frames") {
             if (!value(v)) return std::nullopt;
             char* end = nullptr;
@@ -67,7 +75,10 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
             if (!value(v)) return std::nullopt;
             Rect r;
             if (!ParseRect(v, r))
-                return error = "--safe-area takes X,Y,W,H in pixels", std::nullopt;
+                return error =
+                           "--safe-area takes X,Y,W,H in pixels, e.g. 0,40,540,880 (W and H above "
+                           "0)",
+                       std::nullopt;
             o.safeArea = r;
         } else {
             error = "unknown option " + a;

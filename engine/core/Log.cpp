@@ -14,6 +14,7 @@ struct LogState {
     Signal<const LogMessage&> event;
     bool raising = false;
     bool keepHistory = false;
+    bool consoleMuted = false;
 
     ~LogState() {
         if (file) std::fclose(file);
@@ -44,7 +45,7 @@ char Log::LevelLetter(LogType type) {
 void Log::Write(LogType type, std::string_view text) {
     LogState& s = state();
     const char letter = LevelLetter(type);
-    if (type >= s.consoleLevel) {
+    if (type >= s.consoleLevel && !s.consoleMuted) {
         std::fprintf(stderr, "%c %.*s\n", letter, static_cast<int>(text.size()), text.data());
     }
     if (s.file) {
@@ -74,6 +75,13 @@ bool Log::SetFile(const std::string& path) {
 
 void Log::SetConsoleLevel(LogType minimum) {
     state().consoleLevel = minimum;
+}
+
+void Log::SetConsoleMuted(bool muted) {
+    state().consoleMuted = muted;
+}
+bool Log::ConsoleMuted() {
+    return state().consoleMuted;
 }
 
 void Log::KeepHistory(bool keep) {

@@ -53,6 +53,10 @@ public:
     static bool SetFile(const std::string& path);
     // Lines below this level are not written to standard error (the event still gets them).
     static void SetConsoleLevel(LogType minimum);
+    // While muted no line reaches standard error (the file and the event still get them): a
+    // test that captures the lines it expects keeps its passing run quiet.
+    static void SetConsoleMuted(bool muted);
+    static bool ConsoleMuted();
     static char LevelLetter(LogType type);
 
     // Keeps every line from now on, for the driver's log expectations (off by default, so a long

@@ -121,7 +121,9 @@ void RegisterCoreDriverCommands(std::string scriptFolder) {
         "load-scene", "load-scene NAME    load a scene; the script goes on after its first frame",
         [](const std::string& a) {
             if (!Runtime::Current().scenes().Has(a))
-                return DriverStep::Fail("load-scene: unknown scene '" + a + "'");
+                return DriverStep::Fail(
+                    fmt::format("load-scene: unknown scene '{}'; the scenes are: {}", a,
+                                fmt::join(Runtime::Current().scenes().Names(), ", ")));
             Runtime::Current().scenes().LoadScene(a);
             // One frame for the load at its end, one for the new scene's start steps.
             return DriverStep::Frames(2);
@@ -156,10 +158,12 @@ void RegisterCoreDriverCommands(std::string scriptFolder) {
             return DriverStep::Ok();
         });
     ScriptDriver::RegisterCommand(
-        "expect-log", "expect-log TEXT    a log line since the last mark (or the start) contains TEXT",
+        "expect-log",
+        "expect-log TEXT    a log line since the last mark (or the start) contains TEXT",
         [](const std::string& a) { return ExpectLog(a, true); });
     ScriptDriver::RegisterCommand(
-        "expect-no-log", "expect-no-log TEXT    no log line since the last mark (or the start) contains TEXT",
+        "expect-no-log",
+        "expect-no-log TEXT    no log line since the last mark (or the start) contains TEXT",
         [](const std::string& a) { return ExpectLog(a, false); });
     ScriptDriver::RegisterCommand("expect-pref", "expect-pref KEY VALUE", [](const std::string& a) {
         auto [key, want] = SplitFirstWord(a);

@@ -53,9 +53,14 @@ std::vector<std::string> ScriptDriver::CommandUsages() {
 ScriptDriver::ScriptDriver(std::unique_ptr<std::istream> script, std::string sourceName)
     : script_(std::move(script)), sourceName_(std::move(sourceName)) {
     Log::KeepHistory(true);
+    errorWatch_ = Log::MessageReceived().Connect([this](const LogMessage& m) {
+        if (m.type == LogType::Error && !reporting_) errorLines_.push_back(m.text);
+    });
 }
 
-ScriptDriver::~ScriptDriver() = default;
+ScriptDriver::~ScriptDriver() {
+    Log::MessageReceived().Disconnect(errorWatch_);
+}
 
 void ScriptDriver::BeforeFrame() {
     for (;;) {
@@ -72,8 +77,9 @@ void ScriptDriver::BeforeFrame() {
             Apply(next());
             continue;
         }
-        if (finished_ || !RunNextLine()) {
-            finished_ = true;
+        if (finished_) return;
+        if (!RunNextLine()) {
+            Finish();
             return;
         }
     }
@@ -86,6 +92,10 @@ bool ScriptDriver::RunNextLine() {
         line = Trim(line);
         if (line.empty() || line.front() == '#') continue;
         auto [word, args] = SplitFirstWord(line);
+        if (word == "allow-error") {
+            allowedErrors_.push_back(args);
+            return true;
+        }
         auto it = commands().find(word);
         if (it == commands().end()) {
             Apply(DriverStep::Fail("unknown command '" + word + "'"));
@@ -100,11 +110,29 @@ bool ScriptDriver::RunNextLine() {
 void ScriptDriver::Apply(DriverStep step) {
     if (!step.failure.empty()) {
         ++failures_;
+        reporting_ = true;
         Log::Error("[Driver] {}:{}: {}", sourceName_, lineNumber_, step.failure);
+        reporting_ = false;
     }
     framesLeft_ = step.frames;
     if (step.realSeconds > 0) waitUntilRealTime_ = Time::realtimeSinceStartup() + step.realSeconds;
     continuation_ = std::move(step.then);
+}
+
+// The allow-list holds for the whole script: errors of the first scene's load come before any
+// line of it runs.
+void ScriptDriver::Finish() {
+    finished_ = true;
+    for (const std::string& line : errorLines_) {
+        bool allowed = false;
+        for (const std::string& text : allowedErrors_)
+            allowed |= line.find(text) != std::string::npos;
+        if (allowed) continue;
+        ++failures_;
+        reporting_ = true;
+        Log::Error("[Driver] {}: an error line that no allow-error expects: {}", sourceName_, line);
+        reporting_ = false;
+    }
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 // The script driver: runs driver commands, one a line, between frames, in the window or
 // headless. Engine modules add their own commands (clicks, screenshots, ads) at start-up.
+// An error line that the script did not allow with `allow-error TEXT` fails the script, so a
+// fault that only logs is never missed.
 #pragma once
 
 #include <functional>
@@ -8,6 +10,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/core/Signal.h"
 
 namespace engine {
 
@@ -49,9 +53,13 @@ public:
     bool finished() const { return finished_; }
     int failures() const { return failures_; }
 
+    ScriptDriver(const ScriptDriver&) = delete;
+    ScriptDriver& operator=(const ScriptDriver&) = delete;
+
 private:
     bool RunNextLine();
     void Apply(DriverStep step);
+    void Finish();
 
     std::unique_ptr<std::istream> script_;
     std::string sourceName_;
@@ -61,6 +69,10 @@ private:
     std::function<DriverStep()> continuation_;
     int failures_ = 0;
     bool finished_ = false;
+    SubscriptionId errorWatch_{};
+    bool reporting_ = false;  // the driver's own failure lines are counted already
+    std::vector<std::string> errorLines_;
+    std::vector<std::string> allowedErrors_;
 };
 
 // Splits "NAME REST" where NAME may be quoted; returns {NAME, REST}.

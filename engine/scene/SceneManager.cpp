@@ -20,6 +20,12 @@ void SceneManager::Register(const std::string& name, Builder builder) {
     builders_[name] = std::move(builder);
 }
 
+std::vector<std::string> SceneManager::Names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : builders_) names.push_back(name);
+    return names;
+}
+
 void SceneManager::LoadScene(const std::string& name) {
     if (!Has(name)) {
         Log::Error("Scene '{}' couldn't be loaded because it has not been added to the build.",

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Signal.h"
 #include "engine/scene/Scene.h"
@@ -22,6 +23,8 @@ public:
 
     void Register(const std::string& name, Builder builder);
     bool Has(const std::string& name) const { return builders_.count(name) > 0; }
+    // The registered scenes, by name, in alphabetical order (for messages that list them).
+    std::vector<std::string> Names() const;
 
     // Loads at the end of the current frame; the rest of the calling code runs first. An
     // unknown name logs an error and changes nothing.

@@ -77,16 +77,34 @@ DriverStep Click(const std::string& args) {
     });
 }
 
+// Runs next once the step and everything it chained have run.
+DriverStep Then(DriverStep step, std::function<DriverStep()> next) {
+    if (!step.failure.empty()) return step;
+    if (!step.then) {
+        step.then = std::move(next);
+    } else {
+        step.then = [inner = std::move(step.then), next = std::move(next)]() mutable {
+            return Then(inner(), std::move(next));
+        };
+    }
+    return step;
+}
+
+// The field is focused by a click, as a player's finger does, so a covered or hidden field
+// takes no text.
 DriverStep Type(const std::string& args) {
     auto [name, text] = SplitFirstWord(args);
     GameObject* go = FindObjectByPath(name);
     InputField* field = go ? go->GetComponent<InputField>() : nullptr;
     if (!field) return DriverStep::Fail("type: no input field '" + name + "'");
-    if (!field->IsInteractable()) Log::Warning("type {}: the field is not interactable", name);
-    field->ActivateInputField();
-    Input::Push(InputEvent::Typed(Unquote(text)));
-    Input::Push(InputEvent::Pressed(Key::Enter));
-    return DriverStep::Frames(1);
+    Ref<InputField> target(field);
+    return Then(Click(name), [target, name = name, typed = Unquote(text)] {
+        if (!target || !target->isFocused())
+            return DriverStep::Fail("type " + name + ": the click did not focus the field");
+        Input::Push(InputEvent::Typed(typed));
+        Input::Push(InputEvent::Pressed(Key::Enter));
+        return DriverStep::Frames(1);
+    });
 }
 
 // What a text expectation reads: a label, an input field's text, or the first label inside.

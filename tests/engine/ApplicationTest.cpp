@@ -115,9 +115,17 @@ TEST_F(ApplicationTest, LogExpectationsAfterAMarkLookOnlyAtLaterLines) {
 }
 
 TEST_F(ApplicationTest, BadOptionsAndUnknownCommandsAreReported) {
+    tests::LogCapture log;
+    ::testing::internal::CaptureStderr();
     EXPECT_EQ(Run({"--frames", "many"}), 2);
-    EXPECT_EQ(Run({"--script", Script("fly away\n")}), 1);
     EXPECT_EQ(Run({"--scene", "Nowhere", "--frames", "1"}), 2);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("--frames takes a whole number\nUsage:"), std::string::npos) << said;
+    EXPECT_NE(said.find("There is no scene \"Nowhere\". The scenes are: Away, Broken, Home."),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(Run({"--script", Script("fly away\n")}), 1);
+    EXPECT_TRUE(log.Has(LogType::Error, ":1: unknown command 'fly'"));
 }
 
 TEST_F(ApplicationTest, AFailureThatEscapesTheGameIsLoggedAndExitsTwo) {

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/scene/Runtime.h"
+#include "tests/support/LogCapture.h"
 
 using namespace engine;
 
@@ -127,6 +128,7 @@ TEST(AudioWithoutSystem, SourcesStaySilentInARuntimeWithoutAudio) {
 }
 
 TEST(AudioClipTest, ClipsShareTheirSamplesAndDropPartialFrames) {
+    tests::LogCapture capture;
     AudioClip stereo("stereo", 2, {1, -1, 2, -2, 3});
     EXPECT_EQ(stereo.frameCount(), 2u);
     EXPECT_EQ(stereo.samples().size(), 4u);
@@ -134,6 +136,9 @@ TEST(AudioClipTest, ClipsShareTheirSamplesAndDropPartialFrames) {
     EXPECT_EQ(copy.data(), stereo.data());
     EXPECT_TRUE(AudioClip("surround", 6, {1, 2, 3, 4, 5, 6}).empty());
     EXPECT_TRUE(AudioClip().empty());
+    EXPECT_EQ(capture.Of(engine::LogType::Error),
+              (std::vector<std::string>{
+                  "Audio clip 'surround' has 6 channels; only mono and stereo play."}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Template.h"
+#include "tests/support/LogCapture.h"
 
 using namespace engine;
 
@@ -235,9 +236,14 @@ TEST_F(LifecycleTest, ObjectsMadeByDestroyStepsDuringTeardownGoWithTheScene) {
 }
 
 TEST_F(LifecycleTest, UnknownSceneLogsAnErrorAndChangesNothing) {
+    tests::LogCapture capture;
     rt.scenes().LoadScene("Nowhere");
     rt.Frame(kFrame);
     EXPECT_EQ(rt.scenes().activeName(), "Untitled");
+    EXPECT_EQ(
+        capture.Of(engine::LogType::Error),
+        (std::vector<std::string>{
+            "Scene 'Nowhere' couldn't be loaded because it has not been added to the build."}));
 }
 
 TEST_F(LifecycleTest, TemplatePrototypeIsInertAndCopiesKeepTheTemplateName) {

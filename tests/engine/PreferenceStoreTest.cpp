@@ -7,34 +7,14 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "tests/engine/TempFolder.h"
+#include "tests/support/LogCapture.h"
 
 using engine::LogType;
 using engine::PreferenceStore;
 
 namespace {
 
-// Collects what the log said while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        id_ = engine::Log::MessageReceived().Connect([this](const engine::LogMessage& m) {
-            lines_.push_back({m.type, m.text});
-        });
-    }
-    ~LogCapture() { engine::Log::MessageReceived().Disconnect(id_); }
-
-    std::vector<std::string> Of(LogType type) const {
-        std::vector<std::string> out;
-        for (const auto& [t, text] : lines_) {
-            if (t == type) out.push_back(text);
-        }
-        return out;
-    }
-
-private:
-    engine::SubscriptionId id_;
-    std::vector<std::pair<LogType, std::string>> lines_;
-};
+using tests::LogCapture;
 
 std::string Read(const std::string& path) {
     return engine::ReadAllText(path).value;
@@ -153,11 +133,16 @@ TEST(PreferenceStore, ASecondBrokenFileTakesTheNextFreeNumber) {
     TempFolder temp;
     const std::string path = temp / "prefs.json";
     ASSERT_TRUE(engine::WriteAllTextAtomic(path, "first {").Ok());
+    LogCapture log;
     PreferenceStore::Open(path);
     ASSERT_TRUE(engine::WriteAllTextAtomic(path, "second {").Ok());
     PreferenceStore::Open(path);
     EXPECT_EQ(Read(path + ".broken-1"), "first {");
     EXPECT_EQ(Read(path + ".broken-2"), "second {");
+    const auto errors = log.Of(LogType::Error);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("moved it to " + path + ".broken-1"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("moved it to " + path + ".broken-2"), std::string::npos) << errors[1];
 }
 
 TEST(PreferenceStore, AnUnreadableFileIsSetAsideToo) {
@@ -207,9 +192,13 @@ TEST(PreferenceStore, ACrashWhileSavingKeepsTheLastSavedValues) {
 
     prefs.SetInt("score", 2);
     engine::SimulateCrashBeforeRename(true);
+    LogCapture log;
     const bool flushed = prefs.Flush();
     engine::SimulateCrashBeforeRename(false);
     EXPECT_FALSE(flushed);
+    EXPECT_EQ(log.Of(LogType::Error),
+              std::vector<std::string>{"Preferences not saved: simulated crash before renaming " +
+                                       path + ".tmp"});
     EXPECT_EQ(PreferenceStore::Open(path).GetInt("score"), 1);
 
     EXPECT_TRUE(prefs.Flush());  // still marked as changed, so it tries again

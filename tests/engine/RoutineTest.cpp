@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Runtime.h"
+#include "tests/support/LogCapture.h"
 
 using namespace engine;
 
@@ -135,6 +136,7 @@ TEST_F(RoutineTest, DeactivationStopsRoutinesButDisablingDoesNot) {
 }
 
 TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefusedAndStopByHandleIsSafe) {
+    tests::LogCapture capture;
     auto never = [&]() -> Routine {
         log.push_back("ran");
         co_return;
@@ -154,6 +156,9 @@ TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefusedAndStopByHandleIsSafe) {
     host->StopRoutine({});  // none
     Frames(90);
     EXPECT_TRUE(log.empty());
+    EXPECT_EQ(capture.Of(engine::LogType::Error),
+              (std::vector<std::string>{
+                  "Coroutine couldn't be started because the game object 'Host' is inactive!"}));
 }
 
 TEST_F(RoutineTest, RoutineThatDestroysItsOwnerEndsCleanly) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/engine/TweenFixture.h"
+#include "tests/support/LogCapture.h"
 
 using namespace engine;
 
@@ -206,6 +207,7 @@ TEST_F(TweenSequenceTest, TheSequencesUpdateModeAndLinkApplyToTheWholeTimeline) 
 }
 
 TEST_F(TweenSequenceTest, AStartedSequenceOrANestedTweenCannotBeChangedOrReused) {
+    tests::LogCapture capture;
     float x = 0;
     auto track = Track(x, 1, 1);
     auto seq = Sequence::Create().Append(track);
@@ -217,6 +219,11 @@ TEST_F(TweenSequenceTest, AStartedSequenceOrANestedTweenCannotBeChangedOrReused)
     EXPECT_FLOAT_EQ(x, 1);
     EXPECT_TRUE(events.empty());
     EXPECT_FALSE(seq.IsActive());
+    EXPECT_EQ(capture.Of(engine::LogType::Error),
+              (std::vector<std::string>{
+                  "Only a tween that has not started and is in no sequence can be nested.",
+                  "Only a tween that has not started and is in no sequence can be nested.",
+                  "A sequence cannot change once it has started."}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/engine/TweenFixture.h"
+#include "tests/support/LogCapture.h"
 
 using namespace engine;
 
@@ -241,12 +242,16 @@ TEST_F(TweenTest, ATweenMayCompleteItselfFromItsOwnStep) {
 }
 
 TEST_F(TweenTest, WithoutATweenSystemTweensAreRefusedAndHandlesStayInactive) {
+    tests::LogCapture capture;
     Runtime bare;
     float x = 0;
     auto tween = Unit(x);
     EXPECT_FALSE(tween.IsActive());
     tween.SetDelay(1).Kill(true);
     EXPECT_EQ(x, 0);
+    EXPECT_EQ(capture.Of(engine::LogType::Error),
+              (std::vector<std::string>{
+                  "Tweens need a TweenSystem in the running engine; this one will not play."}));
 }
 
 }  // namespace

@@ -81,6 +81,18 @@ TEST_F(UiDriverCommandsTest, ClickOnACoveredButtonGoesToWhatIsOnTopAndSaysSo) {
     EXPECT_TRUE(Logged("click PlayButton: 'Canvas/LoadingOverlay' is on top"));
 }
 
+TEST_F(UiDriverCommandsTest, TypeReachesAFieldOnlyThroughAClick) {
+    InputField* bet = CreateInputField("BetAmountInput", &canvas->transform(), "Bet");
+    Image* blocker = CreateImage("LoadingOverlay", &canvas->transform());
+    blocker->rectTransform().SetSizeDelta({1080, 1920});
+    EXPECT_EQ(Run("type BetAmountInput 250\n"), 1);
+    EXPECT_TRUE(Logged("type BetAmountInput: the click did not focus the field"));
+    EXPECT_EQ(bet->text(), "");
+    blocker->gameObject().SetActive(false);
+    EXPECT_EQ(Run("type BetAmountInput 250\n"), 0);
+    EXPECT_EQ(bet->text(), "250");
+}
+
 TEST_F(UiDriverCommandsTest, ScreenshotWritesAPng) {
     CreateButton("PlayButton", &canvas->transform(), "Play");
     auto path = std::filesystem::temp_directory_path() / "ui_driver_shot.png";

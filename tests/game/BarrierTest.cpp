@@ -3,6 +3,7 @@
 #include "engine/platform/Device.h"
 #include "engine/scene/Template.h"
 #include "tests/game/MapObjectFixture.h"
+#include "tests/support/LogCapture.h"
 
 using Tovrik::Entities::ElectricBarrier;
 
@@ -27,10 +28,13 @@ protected:
 };
 
 TEST_F(BarrierTest, ColliderBecomesATriggerAndABarrierWithoutOneSwitchesOff) {
+    tests::LogCapture capture;
     EXPECT_TRUE(ColliderOf(MakeBarrier()).isTrigger());
     auto* bare = engine::GameObject::Create("Bare")->AddComponent<ElectricBarrier>();
     EXPECT_FALSE(bare->enabled());
     EXPECT_EQ(CountLogged(LogType::Error, "[ElectricBarrier] "), 1);
+    EXPECT_EQ(capture.Of(engine::LogType::Error),
+              (std::vector<std::string>{"[ElectricBarrier] Đối tượng cần có Collider2D!"}));
 }
 
 TEST_F(BarrierTest, KillsEveryRacingSquareThatRunsIntoItOneAfterAnother) {

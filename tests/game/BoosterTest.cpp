@@ -1,6 +1,7 @@
 #include "game/race/ReplicationBooster.h"
 #include "game/race/SpeedBooster.h"
 #include "tests/game/RaceFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace race_test {
 namespace {
@@ -110,6 +111,7 @@ TEST_F(BoosterTest, PadsAndBoostersIgnoreWhatMayNotUseThem) {
 }
 
 TEST_F(BoosterTest, ABoosterWithoutColliderOrTemplatesDisablesItself) {
+    tests::LogCapture capture;
     GameObject* bare = GameObject::Create("Bare");
     EXPECT_FALSE(bare->AddComponent<SpeedBooster>()->enabled());
     EXPECT_EQ(CountLogged(LogType::Error, "[SpeedBooster]"), 1);
@@ -129,6 +131,13 @@ TEST_F(BoosterTest, ABoosterWithoutColliderOrTemplatesDisablesItself) {
     });
     EXPECT_TRUE(fine->enabled());
     EXPECT_TRUE(fine->GetComponent<engine::Collider2D>()->isTrigger());
+    EXPECT_EQ(
+        capture.Of(engine::LogType::Error),
+        (std::vector<std::string>{"[SpeedBooster] Đối tượng Bare cần có Collider2D để hoạt động!",
+                                  "[ReplicationBooster] Danh sách colorSpecificPrefabs trên "
+                                  "Booster chưa được thiết lập hoặc đang trống!",
+                                  "[ReplicationBooster] Prefab cho màu Green trong "
+                                  "colorSpecificPrefabs trên Booster chưa được gán!"}));
 }
 
 TEST_F(BoosterTest, ClonesAreNamedPlacedRegisteredAndLaunchedWhileRacing) {

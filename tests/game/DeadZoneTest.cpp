@@ -6,6 +6,7 @@
 #include "engine/scene/Time.h"
 #include "game/core/GameManager.h"
 #include "tests/game/MapObjectFixture.h"
+#include "tests/support/LogCapture.h"
 
 using engine::Vec3;
 using Tovrik::Map::DeadZoneController;
@@ -78,6 +79,7 @@ TEST_F(DeadZoneTest, WaitsJustOutsideTheViewOppositeToItsDirection) {
 }
 
 TEST_F(DeadZoneTest, WithoutCameraOrBodyTheWallSwitchesItselfOff) {
+    tests::LogCapture capture;
     auto* bodiless = engine::GameObject::Create("NoBody")->AddComponent<DeadZoneController>();
     EXPECT_FALSE(bodiless->enabled());
     EXPECT_EQ(CountLogged(LogType::Error, "[DeadZoneController] "), 1);
@@ -85,6 +87,10 @@ TEST_F(DeadZoneTest, WithoutCameraOrBodyTheWallSwitchesItselfOff) {
     engine::DestroyImmediate(&engine::Camera::main()->gameObject());
     EXPECT_FALSE(MakeWall()->enabled());
     EXPECT_EQ(CountLogged(LogType::Error, "[DeadZoneController] Không tìm thấy Main Camera!"), 1);
+    EXPECT_EQ(capture.Of(engine::LogType::Error),
+              (std::vector<std::string>{
+                  "[DeadZoneController] Cần có Rigidbody2D (Kinematic) trên đối tượng này!",
+                  "[DeadZoneController] Không tìm thấy Main Camera!"}));
 }
 
 TEST_F(DeadZoneTest, StartsWithTheRaceAndSpeedsUpAlongItsCurve) {

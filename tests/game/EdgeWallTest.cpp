@@ -1,6 +1,7 @@
 #include "game/race/EdgeWallController.h"
 
 #include "tests/game/MapObjectFixture.h"
+#include "tests/support/LogCapture.h"
 
 using engine::Vec3;
 
@@ -81,11 +82,15 @@ TEST_F(EdgeWallTest, AMissingWallIsWarnedOfAndTheOtherStillFollows) {
 }
 
 TEST_F(EdgeWallTest, WithoutACameraItSwitchesOffAndLeavesTheWalls) {
+    tests::LogCapture capture;
     EdgeWallController* edges = MakeEdges();
     Step();
     EXPECT_FALSE(edges->enabled());
     EXPECT_EQ(CountLogged(LogType::Error, "[EdgeWallController] "), 1);
     ExpectAt(left, {50, 50, 0});
+    EXPECT_EQ(capture.Of(engine::LogType::Error),
+              (std::vector<std::string>{
+                  "[EdgeWallController] Main Camera not found! Please assign a camera."}));
 }
 
 }  // namespace

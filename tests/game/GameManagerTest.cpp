@@ -6,6 +6,7 @@
 #include "game/core/MapData.h"
 #include "game/core/RaceResultPanel.h"
 #include "tests/game/RaceFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace race_test {
 namespace {
@@ -213,6 +214,7 @@ TEST_F(GameManagerTest, ACloneCancelsTheCountdownAndTheNextBarRunsInFull) {
 }
 
 TEST_F(GameManagerTest, AMissingBarPieceIsLoggedAndTheRaceGoesOnWithoutCountdown) {
+    tests::LogCapture capture;
     const auto& bare = MakeTemplate("BareBar", [](GameObject&) {});
     const auto& unfilled =
         MakeTemplate("UnfilledBar", [](GameObject& root) { root.AddComponent<CountdownBarUI>(); });
@@ -247,6 +249,15 @@ TEST_F(GameManagerTest, AMissingBarPieceIsLoggedAndTheRaceGoesOnWithoutCountdown
         EXPECT_EQ(race.CurrentGameState(), GameState::Racing);  // only the goal ends it now
         b->gameObject().SetActive(false);
     }
+    EXPECT_EQ(
+        capture.Of(engine::LogType::Error),
+        (std::vector<std::string>{"[GameManager] CRITICAL: countdownBarPrefab is not assigned. The "
+                                  "last square countdown cannot start.",
+                                  "[GameManager] CRITICAL: No Canvas found in the scene. The "
+                                  "countdown bar will not be shown.",
+                                  "[GameManager] CRITICAL: The countdown bar 'BareBar' has no "
+                                  "CountdownBarUI on its root.",
+                                  "Fill Image chưa được gán cho CountdownBarUI trên UnfilledBar"}));
 }
 
 TEST_F(GameManagerTest, TheMapOverrideSetsTheCountdownOnlyWhenPositive) {

@@ -4,6 +4,7 @@
 
 #include "game/core/GameManager.h"
 #include "tests/game/MapObjectFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace race_test {
 namespace {
@@ -169,6 +170,7 @@ TEST_F(PlatformTest, OnItsWayDownItCrushesASquareAgainstTheFloor) {
 }
 
 TEST_F(PlatformTest, WithoutABodyItLogsAnErrorAndDoesNothing) {
+    tests::LogCapture capture;
     auto* go = engine::GameObject::Create("Bare");
     go->transform().SetPosition({5, 5, 0});
     auto* platform = go->AddComponent<CyclicMovingPlatform>();
@@ -180,6 +182,9 @@ TEST_F(PlatformTest, WithoutABodyItLogsAnErrorAndDoesNothing) {
     Step(10);
     EXPECT_EQ(PositionOf(platform), (Vec2{5, 5}));
     EXPECT_EQ(platform->GetMoveDirection(), (Vec2{0, 0}));
+    EXPECT_EQ(capture.Of(engine::LogType::Error),
+              (std::vector<std::string>{
+                  "[CyclicMovingPlatform] Bare has no Rigidbody2D and cannot move."}));
 }
 
 }  // namespace

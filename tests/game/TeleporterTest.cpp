@@ -4,6 +4,7 @@
 
 #include "engine/scene/Template.h"
 #include "tests/game/MapObjectFixture.h"
+#include "tests/support/LogCapture.h"
 
 using engine::Vec3;
 using Tovrik::Environment::TeleporterController;
@@ -46,6 +47,7 @@ protected:
 };
 
 TEST_F(TeleporterTest, ColliderBecomesATriggerAndAPortalWithoutOneSwitchesOff) {
+    tests::LogCapture capture;
     TeleporterController* portal = MakePortal("A", {0, 0});
     EXPECT_TRUE(ColliderOf(portal).isTrigger());
     EXPECT_TRUE(portal->enabled());
@@ -53,6 +55,9 @@ TEST_F(TeleporterTest, ColliderBecomesATriggerAndAPortalWithoutOneSwitchesOff) {
     auto* bare = engine::GameObject::Create("Bare")->AddComponent<TeleporterController>();
     EXPECT_FALSE(bare->enabled());
     EXPECT_EQ(CountLogged(LogType::Error, "[Teleporter] "), 1);
+    EXPECT_EQ(capture.Of(engine::LogType::Error),
+              (std::vector<std::string>{
+                  "[Teleporter] Không tìm thấy Collider2D trên cổng dịch chuyển!"}));
 }
 
 TEST_F(TeleporterTest, ExitPointTurnsTheOffsetWithThePortal) {

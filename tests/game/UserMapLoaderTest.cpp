@@ -20,6 +20,7 @@
 #include "game/core/UserMapObjectLimits.h"
 #include "game/editor/UserMapData.h"
 #include "tests/engine/TempFolder.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -170,6 +171,7 @@ TEST_F(UserMapLoaderTest, AHandOffWinsOverAnOlderReplayCopy) {
 }
 
 TEST_F(UserMapLoaderTest, AHandOffThatDoesNotParseIsKeptAndTheSceneKeepsItsMap) {
+    tests::LogCapture capture;
     Prefs::SetString(kTemp, "{not json");
     Prefs::SetString(kReplay, "older");
     EXPECT_EQ(ChildNames(*StartScene()), std::vector<std::string>{"Default"});
@@ -179,6 +181,12 @@ TEST_F(UserMapLoaderTest, AHandOffThatDoesNotParseIsKeptAndTheSceneKeepsItsMap) 
     EXPECT_EQ(lines.back().first, LogType::Error);
     EXPECT_TRUE(
         lines.back().second.starts_with("[UserMapLoader] Failed to load user map. Error: "));
+    EXPECT_EQ(
+        capture.Of(engine::LogType::Error),
+        (std::vector<std::string>{
+            "[UserMapLoader] Failed to load user map. Error: [json.exception.parse_error.101] "
+            "parse error at line 1, column 3: syntax error while parsing object key - invalid "
+            "literal; last read: '{no'; expected string literal"}));
 }
 
 TEST_F(UserMapLoaderTest, AMapWithNoObjectsEmptiesTheContainerAndIsStillCopied) {
@@ -191,6 +199,7 @@ TEST_F(UserMapLoaderTest, AMapWithNoObjectsEmptiesTheContainerAndIsStillCopied) 
 }
 
 TEST_F(UserMapLoaderTest, RecordsThatCannotBePlacedAreSkippedAndTheRestBuilt) {
+    tests::LogCapture capture;
     Prefs::SetString(kTemp, MapText({Record(static_cast<PrefabType>(17), {0, 0}),
                                      Record(PrefabType::Obstacle, {kNaN, 0}),
                                      Record(PrefabType::Obstacle, {0, 0}, std::nanf("")),
@@ -211,6 +220,14 @@ TEST_F(UserMapLoaderTest, RecordsThatCannotBePlacedAreSkippedAndTheRestBuilt) {
     EXPECT_TRUE(
         Logged(LogType::Trace, "[UserMapLoader] Successfully loaded user map with 6 objects."));
     EXPECT_EQ(Flushed(kTemp), "<missing>");
+    EXPECT_EQ(
+        capture.Of(engine::LogType::Error),
+        (std::vector<std::string>{
+            "[UserMapLoader] No catalog entry found for PrefabType: 17",
+            "[UserMapLoader] Skipped Obstacle: its position, rotation or scale is not finite.",
+            "[UserMapLoader] Skipped Obstacle: its position, rotation or scale is not finite.",
+            "[UserMapLoader] Skipped SquareRed: its position, rotation or scale is not finite.",
+            "[UserMapLoader] No catalog entry found for PrefabType: GoalArea"}));
 }
 
 TEST_F(UserMapLoaderTest, PlacesTurnsScalesAndTintsRelativeToTheContainer) {

@@ -7,6 +7,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "game/screens/VictoryPanelUI.h"
+#include "tests/support/LogCapture.h"
 
 namespace screen_test {
 namespace {
@@ -201,6 +202,7 @@ TEST_F(VictoryScreenTest, WonCoinsFlyToTheCoinDisplayAndTheLabelCountsUp) {
 }
 
 TEST_F(VictoryScreenTest, LeavingForTheMenuRemovesEveryEffectThroughTheFallingConfetti) {
+    tests::LogCapture capture;
     LoadRace({{"Ann", SquareColorType::Red}, {"Bob", SquareColorType::Pink}});
     ASSERT_TRUE(book().PlaceBet(&Find<SquareController>("Bob"), 500));
     race().StartRaceButtonPressed();
@@ -226,6 +228,10 @@ TEST_F(VictoryScreenTest, LeavingForTheMenuRemovesEveryEffectThroughTheFallingCo
     Seconds(1);
     EXPECT_TRUE(PlayedClips().empty());                        // no coin lands
     EXPECT_EQ(TextOf("CoinDisplay/PlayerCoinsText"), "1.5k");  // never counted up
+    EXPECT_EQ(
+        capture.Of(engine::LogType::Error),
+        (std::vector<std::string>{
+            "Scene 'MainMenu' couldn't be loaded because it has not been added to the build."}));
 }
 
 TEST_F(VictoryScreenTest, ReplayReloadsTheRaceSceneAfterTheRealResult) {

@@ -3,6 +3,7 @@
 #include "game/race/GunController.h"
 #include "game/race/KnifeController.h"
 #include "tests/game/RaceFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace race_test {
 namespace {
@@ -199,6 +200,7 @@ TEST_F(WeaponTest, BulletIsSpentAtItsFirstKillAndPassesItsShooterAndIdleSquares)
 }
 
 TEST_F(WeaponTest, ABulletTemplateWithoutControllerOrColliderFiresNothing) {
+    tests::LogCapture capture;
     const auto& noController = MakeTemplate(
         "Bare", [](GameObject& root) { root.AddComponent<engine::CircleCollider2D>(); });
     const auto& noCollider =
@@ -215,6 +217,11 @@ TEST_F(WeaponTest, ABulletTemplateWithoutControllerOrColliderFiresNothing) {
         EXPECT_EQ(shooter->HeldGun(), gun);
     }
     EXPECT_EQ(CountLogged(LogType::Error, "needs a BulletController and a collider"), 3);
+    EXPECT_EQ(capture.Of(engine::LogType::Error),
+              (std::vector<std::string>{
+                  "[Shooter] The bullet template needs a BulletController and a collider.",
+                  "[Shooter] The bullet template needs a BulletController and a collider.",
+                  "[Shooter] The bullet template needs a BulletController and a collider."}));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // Records the log lines written while it lives, so that a test asserts the lines it expects.
+// They stay off the console meanwhile, and error lines logged with no capture alive fail the
+// running test (see UnassertedErrors.cpp).
 #pragma once
 
 #include <string>
@@ -12,11 +14,15 @@ namespace tests {
 
 class LogCapture {
 public:
-    LogCapture() {
+    LogCapture() : wasMuted_(engine::Log::ConsoleMuted()) {
+        engine::Log::SetConsoleMuted(true);
         id_ = engine::Log::MessageReceived().Connect(
             [this](const engine::LogMessage& m) { lines_.emplace_back(m.type, m.text); });
     }
-    ~LogCapture() { engine::Log::MessageReceived().Disconnect(id_); }
+    ~LogCapture() {
+        engine::Log::MessageReceived().Disconnect(id_);
+        engine::Log::SetConsoleMuted(wasMuted_);
+    }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
@@ -36,6 +42,7 @@ public:
     void Clear() { lines_.clear(); }
 
 private:
+    bool wasMuted_;
     engine::SubscriptionId id_;
     std::vector<std::pair<engine::LogType, std::string>> lines_;
 };
