@@ -98,7 +98,9 @@ WaitFor<wait::RealSeconds> WaitRealSeconds(double seconds);
 WaitFor<wait::NextFrame> NextFrame();
 // Resumes after the frame has been rendered.
 WaitFor<wait::EndOfFrame> EndOfFrame();
-// Resumes in the first routine phase in which the condition holds.
+// Resumes in the first routine phase in which the condition holds. GCC 12 destroys a lambda made
+// inside a co_await expression twice: keep the awaitable in a named local, or let the condition
+// capture nothing that owns.
 WaitFor<wait::Until> WaitUntil(std::function<bool()> condition);
 WaitFor<wait::Until> WaitWhile(std::function<bool()> condition);
 

@@ -74,10 +74,10 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     if (!h) return {};
     auto entry = std::make_unique<Entry>(Entry{++lastId_, owner.Id(), h});
     Entry& e = *entry;
-    entries_.emplace(e.id, std::move(entry));
-    order_.push_back(e.id);
-    const std::uint64_t id = e.id;  // a routine that ends inside its first step is freed by Resume
-    Resume(e);
+    const std::uint64_t id = e.id;
+    entries_.emplace(id, std::move(entry));
+    order_.push_back(id);
+    Resume(e);  // a routine that ends inside its first step is gone after this
     return {id};
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -117,6 +118,7 @@ void ConsentDialog::Show() {
     Inset(static_cast<RectTransform&>(scroll->transform()), kScrollInset, kCloseArea, kScrollInset,
           kScrollInset);
     Transform* column = &scroll->content->transform();
+    if (auto* list = scroll->content->GetComponent<VerticalLayoutGroup>()) list->spacing = 20;
 
     toggles_.clear();
     for (const Section& s : sections_) {

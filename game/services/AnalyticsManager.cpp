@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/app/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/services/Analytics.h"
 #include "game/core/AudioManager.h"
@@ -109,9 +109,10 @@ engine::Routine AnalyticsManager::StartUp() {
         Trace("[AnalyticsManager] Initializing the platform services...");
         auto result = std::make_shared<std::optional<std::string>>();
         ServicesCore::InitializeAsync([result](const std::string& error) { *result = error; });
-        // Named: GCC 12 destroys a lambda temporary of a co_await expression twice.
-        auto answered = [result] { return result->has_value(); };
-        co_await engine::WaitUntil(answered);
+        // The condition holds no owner: with GCC 12 a shared owner captured by a co_await's
+        // condition was released too early (AddressSanitizer caught the read after free).
+        const std::optional<std::string>* answered = result.get();
+        co_await engine::WaitUntil([answered] { return answered->has_value(); });
         if (!(*result)->empty()) {
             Log::Error("[AnalyticsManager] Failed to initialize Analytics: " + **result);
             co_return;

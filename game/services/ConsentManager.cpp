@@ -81,9 +81,8 @@ engine::Routine ConsentManager::ShowConsentDialog() {
             .AddPrivacyPolicyLink(privacyPolicyURL)
             .Build();
     dialog->Show();
-    // Named: GCC 12 destroys a lambda temporary of a co_await expression twice.
-    auto closed = [dialog] { return dialog->closed(); };
-    co_await engine::WaitUntil(closed);
+    const ConsentDialog* shown = dialog.get();  // see AnalyticsManager::StartUp
+    co_await engine::WaitUntil([shown] { return shown->closed(); });
     Prefs::SetInt(CONSENT_SHOWN_KEY, 1);
     Prefs::SetInt(LAST_CONSENT_VERSION_KEY, CURRENT_CONSENT_VERSION);
     Prefs::Save();

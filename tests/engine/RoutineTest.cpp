@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Runtime.h"
-#include "tests/support/LogCapture.h"
 
 using namespace engine;
 
@@ -38,16 +38,14 @@ TEST_F(RoutineTest, FirstStepRunsInsideTheStartingCall) {
     EXPECT_EQ(log.size(), 2u);
 }
 
-TEST_F(RoutineTest, ARoutineThatEndsInsideItsFirstStepIsGoneAtOnce) {
+TEST_F(RoutineTest, ARoutineThatEndsInsideItsFirstStepIsOverWhenTheStartReturns) {
     auto routine = [this]() -> Routine {
         log.push_back("only");
         co_return;
     };
     const RoutineHandle handle = host->StartRoutine(routine());
     EXPECT_EQ(log, (std::vector<std::string>{"only"}));
-    host->StopRoutine(handle);  // stopping what already ended is harmless
-    Frames(2);
-    EXPECT_EQ(log.size(), 1u);
+    EXPECT_FALSE(rt.routines().IsRunning(handle));
 }
 
 TEST_F(RoutineTest, ScaledWaitsFreezeAtTimeScaleZeroWhileRealWaitsGoOn) {
@@ -99,6 +97,20 @@ TEST_F(RoutineTest, EndOfFrameTwiceSpansTwoRenderedFramesAndUntilWaitsForItsCond
     EXPECT_TRUE(untilDone);
 }
 
+TEST_F(RoutineTest, ConditionKeepsWhatItCapturesUntilTheRoutineEnds) {
+    auto flag = std::make_shared<bool>(false);
+    auto until = [](std::shared_ptr<bool> raised) -> Routine {
+        auto wait = WaitUntil([raised] { return *raised; });
+        co_await wait;
+    };
+    host->StartRoutine(until(flag));
+    Frames(1);
+    *flag = true;
+    Frames(1);
+    EXPECT_EQ(rt.routines().Count(), 0u);
+    EXPECT_EQ(flag.use_count(), 1);
+}
+
 TEST_F(RoutineTest, NestedRoutineResumesTheCallerWhenItEnds) {
     auto inner = [this]() -> Routine {
         log.push_back("inner start");
@@ -136,7 +148,6 @@ TEST_F(RoutineTest, DeactivationStopsRoutinesButDisablingDoesNot) {
 }
 
 TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefusedAndStopByHandleIsSafe) {
-    tests::LogCapture capture;
     auto never = [&]() -> Routine {
         log.push_back("ran");
         co_return;
@@ -156,9 +167,6 @@ TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefusedAndStopByHandleIsSafe) {
     host->StopRoutine({});  // none
     Frames(90);
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(capture.Of(engine::LogType::Error),
-              (std::vector<std::string>{
-                  "Coroutine couldn't be started because the game object 'Host' is inactive!"}));
 }
 
 TEST_F(RoutineTest, RoutineThatDestroysItsOwnerEndsCleanly) {

@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/screens/ConfirmCoinAdPanelUI.h"
 #include "tests/game/ScreenFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace screen_test {
 namespace {
@@ -129,6 +130,7 @@ TEST_F(CoinAdDialogTest, ItOpensAndClosesWhileTheTimeScaleIsZero) {
 }
 
 TEST_F(CoinAdDialogTest, ADialogWithoutItsButtonsSaysSoAndNeverShows) {
+    const tests::LogCapture expected;  // the error lines below are the point
     GameObject* holder = GameObject::CreateWith<engine::RectTransform>("BareDialog");
     GameObject* panel = GameObject::CreateWith<engine::RectTransform>("BarePanel",
                                                                        &holder->transform());

@@ -5,6 +5,7 @@
 #include "engine/scene/Time.h"
 #include "tests/game/DailyRewardFixture.h"
 #include "tests/game/ServiceStandIns.h"
+#include "tests/support/LogCapture.h"
 
 namespace screen_test {
 namespace {
@@ -148,6 +149,7 @@ TEST_F(DailyRewardTest, ALastClaimInTheFutureBlocksTheClaim) {
 }
 
 TEST_F(DailyRewardTest, AnEmptyTableOrAMissingLabelShowsNoPanelAndSaysWhy) {
+    const tests::LogCapture expected;  // the error lines below are the point
     struct Case {
         const char* what;
         std::function<void(DailyRewardManager&)> tune;
