@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Runtime.h"
+#include "tests/support/LogCapture.h"
 
 using namespace engine;
 
@@ -148,6 +149,7 @@ TEST_F(RoutineTest, DeactivationStopsRoutinesButDisablingDoesNot) {
 }
 
 TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefusedAndStopByHandleIsSafe) {
+    const tests::LogCapture expected;  // the error line is the point
     auto never = [&]() -> Routine {
         log.push_back("ran");
         co_return;

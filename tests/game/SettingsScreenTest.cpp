@@ -5,6 +5,7 @@
 #include "engine/prefs/Prefs.h"
 #include "game/core/AudioManager.h"
 #include "tests/game/MenuFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace menu_test {
 namespace {
@@ -106,6 +107,7 @@ TEST_F(SettingsScreenTest, CancellingLeavesTheProgressAndThePanel) {
 }
 
 TEST_F(SettingsScreenTest, PrivacyWithoutAConsentServiceSaysSo) {
+    const tests::LogCapture expected;  // the error line is the point
     LoadMenu();
     Click("SettingsButton");
     Click("PrivacySettingsButton");
