@@ -3,6 +3,7 @@
 #include "content/Managers.h"
 #include "content/art/Palette.h"
 #include "content/maps/BuiltInMaps.h"
+#include "content/screens/DailyReward.h"
 #include "content/screens/MenuScreens.h"
 #include "content/screens/ScreenKit.h"
 #include "engine/render/Camera.h"
@@ -88,6 +89,7 @@ MainMenuController& BuildMenuScreens(const std::vector<const Tovrik::Core::MapDa
 
 void BuildMainMenu() {
     PlaceManagers();
+    BuildDailyReward();
     BuildCamera();
     std::vector<const Tovrik::Core::MapData*> maps;
     for (const BuiltInMap& map : BuiltInMaps()) maps.push_back(&map.data);

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/screens/BettingPanel.h"
+#include "game/screens/ConfirmCoinAdPanelUI.h"
 #include "game/screens/MapUIController.h"
 #include "game/screens/PausePanel.h"
 #include "game/screens/SafeAreaHandler.h"
@@ -78,6 +79,7 @@ MapUIController& BuildRaceScreens(const RaceScreenTemplates& templates) {
     auto* sounds = GameObject::CreateWith<RectTransform>("ScreenSounds", &canvas->transform())
                        ->AddComponent<AudioSource>();
     screen->bettingPanel = &BuildBettingPanel(canvas->transform(), templates.betItem(), *sounds);
+    screen->confirmCoinAdPanel = &BuildConfirmCoinAdPanel(canvas->transform());
     screen->animatedCoinPrefab = &templates.animatedCoin();
     // Kept in the scene and shown again on every pause.
     screen->pauseMenuPanel = Instantiate(MenuTemplates::Get().pausePanel(), &canvas->transform())

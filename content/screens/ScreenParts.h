@@ -13,6 +13,7 @@ class Transform;
 }  // namespace engine
 
 class BettingPanel;
+class ConfirmCoinAdPanelUI;
 
 namespace content::screens {
 
@@ -28,5 +29,7 @@ void BuildAnimatedCoin(engine::GameObject& root);
 // The betting panel, filling the canvas and hidden until the screen opens it.
 BettingPanel& BuildBettingPanel(engine::Transform& canvas, const engine::Template& betItem,
                                 engine::AudioSource& sounds);
+// The coins-for-an-ad dialog, filling the canvas; its panel hidden until the screen offers coins.
+ConfirmCoinAdPanelUI& BuildConfirmCoinAdPanel(engine::Transform& canvas);
 
 }  // namespace content::screens

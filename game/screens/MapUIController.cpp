@@ -13,7 +13,9 @@
 #include "game/core/PlayerData.h"
 #include "game/screens/BettingPanel.h"
 #include "game/screens/CoinAmountText.h"
+#include "game/screens/ConfirmCoinAdPanelUI.h"
 #include "game/screens/PauseMenu.h"
+#include "game/services/AdManager.h"
 
 using engine::Log;
 using Tovrik::Core::GameManager;
@@ -39,7 +41,8 @@ void MapUIController::Awake() {
         coinAdsButton->gameObject().SetActive(false);
         coinAdsButton->transform().SetLocalScale({0, 0, 0});
     }
-    if (confirmCoinAdPanel) confirmCoinAdPanel->SetActive(false);
+    if (confirmCoinAdPanel && confirmCoinAdPanel->mainPanel)
+        confirmCoinAdPanel->mainPanel->SetActive(false);
 
     if (startRaceButton)
         startListener_ = startRaceButton->onClick.AddListener([this] { OnStartRaceClicked(); });
@@ -48,10 +51,15 @@ void MapUIController::Awake() {
             openBettingButton->onClick.AddListener([this] { OnOpenBettingClicked(); });
     if (pauseButton)
         pauseListener_ = pauseButton->onClick.AddListener([this] { OnPauseClicked(); });
+    if (coinAdsButton)
+        coinAdsListener_ = coinAdsButton->onClick.AddListener([this] { OnCoinAdsButtonClicked(); });
     if (PlayerData* player = PlayerData::Instance())
         player->OnCoinsChanged.Connect(this, [this](int coins) { OnPlayerCoinsChanged(coins); });
     raceStartSubscription_ =
         GameManager::OnActualRaceStart.Connect(this, [this] { HandleActualRaceStart(); });
+    if (AdManager::Instance())
+        AdManager::OnRewardedAdAvailabilityChanged.Connect(
+            this, [this](bool available) { OnRewardedVideoAvailabilityChanged(available); });
 
     PublishAction("OnStartRaceButtonPressed", [this] { OnStartRaceButtonPressed(); });
     PublishAction("OnOpenBettingClicked", [this] { OnOpenBettingClicked(); });
@@ -94,14 +102,17 @@ void MapUIController::OnDestroy() {
     if (startRaceButton) startRaceButton->onClick.RemoveListener(startListener_);
     if (openBettingButton) openBettingButton->onClick.RemoveListener(openBettingListener_);
     if (pauseButton) pauseButton->onClick.RemoveListener(pauseListener_);
+    if (coinAdsButton) coinAdsButton->onClick.RemoveListener(coinAdsListener_);
     if (PlayerData* player = PlayerData::Instance()) player->OnCoinsChanged.Disconnect(this);
     _startButtonTween.Kill();
     _coinAdsButtonTween.Kill();
+    if (_coinAdsPulseTween.IsActive() && coinAdsButton &&
+        coinAdsButton->gameObject().activeSelf())
+        coinAdsButton->transform().SetLocalScale({1, 1, 1});
     _coinAdsPulseTween.Kill();
     GameManager::OnActualRaceStart.Disconnect(raceStartSubscription_);
-    for (const engine::Ref<engine::GameObject>& coin : _activeRewardedCoins)
-        if (coin) engine::Destroy(coin.Get());
-    _activeRewardedCoins.clear();
+    AdManager::OnRewardedAdAvailabilityChanged.Disconnect(this);
+    DestroyRewardedCoins();
 }
 
 PauseMenu* MapUIController::PausePanel() const {
@@ -126,13 +137,6 @@ void MapUIController::UpdateCoinsDisplay() {
 void MapUIController::OnPlayerCoinsChanged(int) {
     UpdateCoinsDisplay();
     UpdateCoinAdsButtonVisibility();
-}
-
-// No ad service exists yet, so no video is ever ready: the button stays hidden.
-void MapUIController::UpdateCoinAdsButtonVisibility() {
-    if (!coinAdsButton || !coinAdsButton->gameObject().activeSelf()) return;
-    coinAdsButton->gameObject().SetActive(false);
-    coinAdsButton->transform().SetLocalScale({0, 0, 0});
 }
 
 void MapUIController::OnStartRaceClicked() {
@@ -214,4 +218,6 @@ void MapUIController::Describe(nlohmann::json& out) const {
     out["startPanelShown"] = uiStartPanel && uiStartPanel->activeSelf();
     out["startButtonPulsing"] = _startButtonTween.IsActive();
     out["coinAdsButtonShown"] = coinAdsButton && coinAdsButton->gameObject().activeSelf();
+    out["watchingCoinAd"] = _isWatchingCoinAd;
+    out["rewardedCoinsInFlight"] = _activeRewardedCoins.size();
 }

@@ -22,6 +22,7 @@ class Text;
 }  // namespace engine
 
 class BettingPanel;
+class ConfirmCoinAdPanelUI;
 class PauseMenu;
 
 class MapUIController : public engine::Component {
@@ -45,8 +46,10 @@ public:
     float pulseScale = 1.05f;
     float pulseDuration = 0.8f;  // one half of the pulse
 
-    // The low-coin boost, which comes with the ad service: until then the coin-ad button stays
-    // hidden.
+    // The low-coin boost: below 500 coins, while a video is ready, a pulsing button offers coins
+    // for a video; it goes away from 1,000 coins on or when no video is ready. The button, the
+    // dialog, the coin flight and the count-up run in real time, so they work while the time
+    // scale is 0.
     float coinAdsButtonAppearDuration = 0.5f;
     engine::Ease coinAdsButtonAppearEase = engine::Ease::OutBack;
     float pulseTargetScale = 1.1f;
@@ -56,7 +59,7 @@ public:
     static constexpr int HIDE_REWARD_AD_THRESHOLD = 1000;
     int coinRewardAmount = 500;
     static constexpr const char* COIN_REWARD_PLACEMENT = "InGame_LowCoinBoost_Rewarded";
-    engine::Ref<engine::GameObject> confirmCoinAdPanel;  // the coins-for-an-ad dialog
+    engine::Ref<ConfirmCoinAdPanelUI> confirmCoinAdPanel;
     const engine::Template* animatedCoinPrefab = nullptr;
     int numberOfCoinsToAnimateForReward = 10;
     float rewardedCoinAnimationDuration = 0.7f;
@@ -85,6 +88,16 @@ public:
     engine::Text* GetMainPlayerCoinsText() const { return playerCoinsText.Get(); }
 
     void UpdateCoinAdsButtonVisibility();
+    void AnimateButton(engine::Button& button, bool show);
+    void StartCoinAdsPulseAnimation(engine::Button& button);
+    void OnRewardedVideoAvailabilityChanged(bool available);
+    void OnCoinAdsButtonClicked();
+    void OnRewardedVideoAdClosed(bool hasEarnedReward);
+    engine::Routine AnimateRewardedCoinsToTarget(int amountWon, int balanceBefore);
+    engine::Routine AnimateCoinDisplayCount(int startAmount, int endAmount, float duration);
+    const std::vector<engine::Ref<engine::GameObject>>& ActiveRewardedCoins() const {
+        return _activeRewardedCoins;
+    }
 
     void Describe(nlohmann::json& out) const override;
 
@@ -92,6 +105,8 @@ private:
     PauseMenu* PausePanel() const;
     void CheckReferences() const;
     void StartStartButtonPulse();
+    void LandRewardedCoin(const engine::Ref<engine::GameObject>& coin, int balanceBefore);
+    void DestroyRewardedCoins();
 
     inline static engine::Ref<MapUIController> instance_;
 
@@ -105,5 +120,6 @@ private:
     engine::SubscriptionId startListener_ = 0;
     engine::SubscriptionId openBettingListener_ = 0;
     engine::SubscriptionId pauseListener_ = 0;
+    engine::SubscriptionId coinAdsListener_ = 0;
     engine::SubscriptionId raceStartSubscription_ = 0;
 };

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Runs one driver script against the real game, headless, in a fresh data folder. Files the
-# script writes by a relative name (screenshots, dumps) go to $TOVRIK_E2E_OUT (a folder of
-# their own), never to the folder it was started from.
-# The profile starts with the consent dialog answered (both Yes), unless the script has the
-# line "# profile: fresh", which starts from an empty one as on a first launch.
+# Runs one driver script against the real game, headless, in a fresh data folder. The profile
+# starts with the consent dialog answered (both Yes), unless the script has the line
+# "# profile: fresh", which starts from an empty one as on a first launch. Files the script
+# writes by a relative name (screenshots, dumps) go to $TOVRIK_E2E_OUT (a folder of their own),
+# never to the folder it was started from.
 # Usage: run.sh TOVRIK SCRIPT [extra options]
 set -euo pipefail
 bin=$(realpath "$1")

@@ -107,6 +107,7 @@ TEST_F(SettingsScreenTest, CancellingLeavesTheProgressAndThePanel) {
 }
 
 TEST_F(SettingsScreenTest, PrivacyWithoutAConsentServiceSaysSo) {
+    const tests::LogCapture expected;  // the error line is the point
     LoadMenu();
     Click("SettingsButton");
     tests::LogCapture log;
