@@ -10,13 +10,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 cat >"$work/manager.drv" <<'DRV'
-allow-error PauseMenuPanel (Script PausePanel) chưa được gán trong MapUIController!
 load-scene Map01
 invoke GameManager StartRaceButtonPressed
 wait 70
 DRV
 cat >"$work/skip.drv" <<'DRV'
-allow-error PauseMenuPanel (Script PausePanel) chưa được gán trong MapUIController!
 load-scene Map01
 click OpenBettingButton
 wait 0.6
@@ -24,7 +22,6 @@ click BettingPanel/SkipBettingButton
 wait 70
 DRV
 cat >"$work/typed.drv" <<'DRV'
-allow-error PauseMenuPanel (Script PausePanel) chưa được gán trong MapUIController!
 load-scene Map01
 click OpenBettingButton
 wait 0.6
@@ -34,7 +31,6 @@ click BettingPanel/StartRaceButton
 wait 70
 DRV
 cat >"$work/replayed.drv" <<'DRV'
-allow-error PauseMenuPanel (Script PausePanel) chưa được gán trong MapUIController!
 load-scene Map01
 invoke GameManager StartRaceButtonPressed
 wait 70

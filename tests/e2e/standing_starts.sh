@@ -11,7 +11,6 @@ trap 'rm -rf "$work"' EXIT
 status=0
 for before in 0 1 2 3 4 5; do
   cat >"$work/load.drv" <<DRV
-allow-error PauseMenuPanel (Script PausePanel) chưa được gán trong MapUIController!
 set-pref-file TempUserMapForPlay $here/user_map/standing_starts.json
 frames $before
 load-scene UserMapGameplay
