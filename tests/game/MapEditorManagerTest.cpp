@@ -20,9 +20,6 @@ using Tovrik::MapEditor::MapLoadItemUI;
 using Tovrik::MapEditor::UserMapStorage;
 namespace fs = std::filesystem;
 
-// The race screens have no pause menu yet, and say so.
-constexpr const char* kNoPauseMenu = "PauseMenuPanel (Script PausePanel) chưa được gán";
-
 std::string ReadText(const std::string& path) {
     std::ifstream in(path);
     std::stringstream text;
@@ -114,7 +111,6 @@ TEST_F(MapEditorManagerTest, PlayTestNeedsASquareAndHandsTheMapOver) {
     Frames(2);
     EXPECT_EQ(rt.scenes().activeName(), "UserMapGameplay");
     EXPECT_TRUE(log.Has(LogType::Trace, "[UserMapLoader] Successfully loaded user map with 2 objects."));
-    ExpectError(kNoPauseMenu);
     EXPECT_EQ(Names(), "");
 }
 
@@ -143,8 +139,7 @@ TEST_F(MapEditorManagerTest, BackToTheMenuDropsTheHandOffAndKeepsTheReplayCopy) 
     EXPECT_FALSE(Prefs::HasKey(Tovrik::Core::UserMapLoader::TEMP_USER_MAP_KEY));
     EXPECT_EQ(Prefs::GetString(Tovrik::Core::UserMapLoader::PERSISTENT_USER_MAP_KEY),
               "{\"objects\": []}");
-    // No menu scene in this build of the content yet.
-    ExpectError("Scene 'MainMenu' couldn't be loaded");
+    EXPECT_EQ(rt.scenes().activeName(), "MainMenu");
 }
 
 TEST_F(MapEditorManagerTest, TheListHasARowPerSavedNameThatPlaysOrDeletesIt) {
@@ -170,7 +165,6 @@ TEST_F(MapEditorManagerTest, TheListHasARowPerSavedNameThatPlaysOrDeletesIt) {
     Frames(2);
     EXPECT_EQ(rt.scenes().activeName(), "UserMapGameplay");
     EXPECT_TRUE(log.Has(LogType::Trace, "[UserMapLoader] Successfully loaded user map with 1 objects."));
-    ExpectError(kNoPauseMenu);
 }
 
 TEST_F(MapEditorManagerTest, AListedMapWhoseFileIsGoneStaysAndIsDeletedByName) {
