@@ -16,6 +16,9 @@ double Now() {
 
 }  // namespace
 
+// Default settings built in place: moved from a temporary they trip GCC 12's false
+// uninitialised-use warning.
+AdNetwork::AdNetwork() = default;
 AdNetwork::AdNetwork(AdNetworkSettings settings) : settings_(std::move(settings)) {}
 AdNetwork::~AdNetwork() = default;
 

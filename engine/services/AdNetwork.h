@@ -20,7 +20,8 @@ class AdOverlay;
 
 class AdNetwork : public EngineModule {
 public:
-    explicit AdNetwork(AdNetworkSettings settings = {});
+    AdNetwork();
+    explicit AdNetwork(AdNetworkSettings settings);
     ~AdNetwork() override;
 
     // The running runtime's network, or nullptr when it has none.

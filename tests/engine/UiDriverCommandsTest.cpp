@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriverCommands.h"
 #include "engine/ui/UiFactory.h"
+#include "tests/engine/TempFolder.h"
 #include "tests/engine/UiTestSupport.h"
 #include "tests/support/LogCapture.h"
 
@@ -109,11 +110,10 @@ TEST_F(UiDriverCommandsTest, TypeReachesAFieldOnlyThroughAClick) {
 
 TEST_F(UiDriverCommandsTest, ScreenshotWritesAPng) {
     CreateButton("PlayButton", &canvas->transform(), "Play");
-    auto path = std::filesystem::temp_directory_path() / "ui_driver_shot.png";
-    std::filesystem::remove(path);
-    EXPECT_EQ(Run("screenshot " + path.string() + "\n"), 0);
+    const TempFolder folder;
+    const std::string path = folder / "shot.png";
+    EXPECT_EQ(Run("screenshot " + path + "\n"), 0);
     EXPECT_GT(std::filesystem::file_size(path), 1000u);
-    std::filesystem::remove(path);
 }
 
 }  // namespace

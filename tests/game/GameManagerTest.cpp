@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -102,7 +104,7 @@ TEST_F(GameManagerTest, StartFindsInitialisesAnnouncesAndLaunchesTheActiveSquare
 TEST_F(GameManagerTest, ARaceLaunchesAlikeWhateverTheRunDrewBeforeIt) {
     GameManager& race = Race();
     std::vector<SquareController*> squares;
-    for (int i = 0; i < 6; ++i) squares.push_back(Square("S" + std::to_string(i), {3.0f * i, 0}));
+    for (int i = 0; i < 6; ++i) squares.push_back(Square(fmt::format("S{}", i), {3.0f * i, 0}));
     const auto launch = [&] {
         race.StartRaceButtonPressed();
         std::vector<Vec2> velocities;

@@ -2,6 +2,8 @@
 // race scenes carrying their real pause menu. The long-lived managers come first, with sound.
 #pragma once
 
+#include <fmt/format.h>
+
 #include <array>
 #include <string>
 #include <vector>
@@ -35,7 +37,7 @@ protected:
     MenuFixture() {
         realPauseMenu = true;
         for (std::size_t i = 0; i < maps.size(); ++i) {
-            const std::string n = "0" + std::to_string(i + 1);
+            const std::string n = fmt::format("0{}", i + 1);
             maps[i] = {"Map " + n, "Map" + n, nullptr, 0};
         }
         rt.scenes().Register(PausePanel::kMainMenuScene, [] {});
