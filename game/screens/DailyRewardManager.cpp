@@ -46,8 +46,11 @@ bool ConsentSettled() {
     return !consent || consent->IsConsentProcessCompleted();
 }
 
-bool MenuIsActive() {
-    return engine::Runtime::Current().scenes().activeName() == DailyRewardManager::MENU_SCENE;
+// The menu is on screen and no consent dialog (a re-open from the settings) covers it.
+bool MenuIsFree() {
+    ConsentManager* consent = ConsentManager::Instance();
+    return engine::Runtime::Current().scenes().activeName() == DailyRewardManager::MENU_SCENE &&
+           !(consent && consent->IsDialogUp());
 }
 
 void Send(const std::string& name, const AnalyticsManager::Parameters& parameters = {}) {
@@ -133,7 +136,7 @@ engine::Routine DailyRewardManager::ShowPanelAfterAdInitAttempt() {
     if (SdkReady()) co_await engine::WaitSeconds(1);  // time for the videos to load
     co_await engine::WaitSeconds(additionalDisplayDelay);
     // A player who left the menu meanwhile is offered the reward on coming back.
-    co_await engine::WaitUntil(MenuIsActive);
+    co_await engine::WaitUntil(MenuIsFree);
     ShowPanelIfEligible();
 }
 

@@ -28,6 +28,7 @@ public:
     engine::Signal<bool> OnConsentCompleted;
 
     bool IsConsentProcessCompleted() const { return _consentProcessCompleted; }
+    bool IsDialogUp() const { return _dialogRunning; }
     bool GetAdsConsent() const;
     bool GetAnalyticsConsent() const;
     // Re-opens the dialog; ignored while a dialog is already up.

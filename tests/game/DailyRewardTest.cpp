@@ -3,6 +3,7 @@
 // table, a show that could not happen counting as the run's one offer).
 #include "content/services/Services.h"
 #include "engine/scene/Time.h"
+#include "game/services/ConsentManager.h"
 #include "tests/game/DailyRewardFixture.h"
 #include "tests/game/ServiceStandIns.h"
 #include "tests/support/LogCapture.h"
@@ -273,6 +274,19 @@ TEST_F(DailyRewardWithAdsTest, ANetworkThatNeverStartsDelaysThePanelBySevenSecon
     ASSERT_TRUE(PanelShown());
     EXPECT_FALSE(Find<engine::Button>("ClaimX2Button").interactable);
     EXPECT_TRUE(Shown("AdNotReadyIndicator"));
+}
+
+TEST_F(DailyRewardWithAdsTest, AConsentDialogReopenedFromTheSettingsHoldsThePanelBack) {
+    SetToday("2024-03-10");
+    Open();
+    Seconds(0.2);
+    ASSERT_NE(ConsentManager::Instance(), nullptr);
+    ConsentManager::Instance()->ShowConsentDialogFromSettings();
+    Seconds(5);
+    EXPECT_FALSE(PanelShown());
+    Click("ConsentDialog/CloseButton");
+    Seconds(0.2);
+    EXPECT_TRUE(PanelShown());
 }
 
 TEST_F(DailyRewardWithAdsTest, AVideoClosedEarlyPaysNothingAndLeavesTheClaimOpen) {
