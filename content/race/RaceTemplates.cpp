@@ -257,11 +257,16 @@ RaceTemplates::RaceTemplates()
           rect.SetPivot({0.5f, 1});
           rect.SetSizeDelta({0, 36});
           rect.SetAnchoredPosition({0, -250});
-          engine::CreateImage("Track", &root.transform(), GameArt::Get().Sprite("White"),
-                              Color::Black().WithAlpha(0.25f));
-          auto* fill =
-              engine::CreateImage("Fill", &root.transform(), GameArt::Get().Sprite("White"),
-                                  Color::FromBytes(255, 89, 94));
+          // Track and fill cover the whole bar; the fill empties towards the left.
+          const auto acrossTheBar = [&root](const char* name, Color color) {
+              engine::Image* image = engine::CreateImage(name, &root.transform(),
+                                                         GameArt::Get().Sprite("White"), color);
+              image->rectTransform().SetAnchors({0, 0}, {1, 1});
+              image->rectTransform().SetSizeDelta({0, 0});
+              return image;
+          };
+          acrossTheBar("Track", Color::Black().WithAlpha(0.35f));
+          auto* fill = acrossTheBar("Fill", Color::FromBytes(255, 89, 94));
           fill->type = engine::Image::Type::Filled;
           root.AddComponent<Tovrik::Core::CountdownBarUI>()->fillImage = fill;
       }) {

@@ -1,11 +1,28 @@
 #include "tests/game/ScreenFixture.h"
 
+#include "content/race/RaceTemplates.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
 
 namespace screen_test {
 namespace {
 
 class InRaceScreenTest : public ScreenFixture {};
+
+TEST_F(InRaceScreenTest, TheCountdownBarShowsItsTrackAndFillAcrossItsWholePlace) {
+    LoadRace({{"Ann", SquareColorType::Red}});
+    GameObject* bar = engine::Instantiate(content::RaceTemplates::Get().countdownBar,
+                                          &engine::Canvas::FirstInScene()->transform());
+    engine::Canvas::UpdateAll();
+    const auto size = [](const GameObject& go) {
+        return static_cast<const engine::RectTransform&>(go.transform()).rect().size();
+    };
+    const Vec2 place = size(*bar);
+    EXPECT_GE(place.x, 800);  // of the 1080 reference width
+    EXPECT_EQ(place.y, 36);
+    EXPECT_EQ(size(Find("CountdownBar/Track")), place);
+    EXPECT_EQ(size(Find("CountdownBar/Fill")), place);
+}
 
 TEST_F(InRaceScreenTest, TheStartPanelPulsesWhileWaitingAndHidesWhenTheRaceStarts) {
     LoadRace({{"Ann", SquareColorType::Red}, {"Bob", SquareColorType::Blue}});
