@@ -7,7 +7,7 @@ bin=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-jq '.ints.PlayerCoins = 1500' "$here/profiles/consent-answered.json" >"$data/prefs.json"
+sed 's/"ints": {/&\n    "PlayerCoins": 1500,/' "$here/profiles/consent-answered.json" >"$data/prefs.json"
 out=${TOVRIK_E2E_OUT:-$data/out}
 mkdir -p "$out"
 cd "$out"
