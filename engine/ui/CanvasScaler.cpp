@@ -1,5 +1,8 @@
 #include "engine/ui/CanvasScaler.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -9,11 +12,14 @@ float CanvasScaler::ScaleFactorFor(Vec2 screen) const {
         return 1;
     float byWidth = std::log2(screen.x / referenceResolution.x);
     float byHeight = std::log2(screen.y / referenceResolution.y);
+    if (screenMatchMode == ScreenMatchMode::Expand) return std::exp2(std::min(byWidth, byHeight));
     return std::exp2(Lerp(byWidth, byHeight, Clamp01(matchWidthOrHeight)));
 }
 
 void CanvasScaler::Describe(nlohmann::json& out) const {
     out["referenceResolution"] = {referenceResolution.x, referenceResolution.y};
+    out["screenMatchMode"] =
+        screenMatchMode == ScreenMatchMode::Expand ? "Expand" : "MatchWidthOrHeight";
     out["matchWidthOrHeight"] = matchWidthOrHeight;
 }
 

@@ -72,6 +72,9 @@ void ExpectRectNear(Rect actual, Rect expected, const char* what) {
 
 TEST_F(UiRectTransformTest, AnchorsAndPivotsPlaceRectanglesOnTwoScreenSizes) {
     GameObject* canvas = CreateCanvas("Canvas");
+    // Scaled by the width, the wide screen gives a canvas of another shape than the reference.
+    canvas->GetComponent<CanvasScaler>()->screenMatchMode =
+        CanvasScaler::ScreenMatchMode::MatchWidthOrHeight;
     std::vector<RectTransform*> rects;
     for (const Placement& p : kPlacements) {
         RectTransform* r = CreateRect(p.what, &canvas->transform());
@@ -163,10 +166,23 @@ TEST(CanvasScalerTest, ScaleFactorBlendsWidthAndHeightInLogSpace) {
         {{1080, 2400}, 1, 1.25f},
     };
     CanvasScaler scaler;
+    scaler.screenMatchMode = CanvasScaler::ScreenMatchMode::MatchWidthOrHeight;
     for (const ScaleCase& c : cases) {
         scaler.matchWidthOrHeight = c.match;
         EXPECT_NEAR(scaler.ScaleFactorFor(c.screen), c.factor, 1e-4f)
             << c.screen.x << "x" << c.screen.y << " match " << c.match;
+    }
+}
+
+TEST(CanvasScalerTest, ByDefaultTheWholeReferenceLayoutFitsAnyScreenShape) {
+    const Vec2 screens[] = {{540, 960}, {720, 1600}, {1200, 1600}, {1920, 1080}, {2160, 1920}};
+    CanvasScaler scaler;
+    for (Vec2 screen : screens) {
+        Vec2 shown = scaler.referenceResolution * scaler.ScaleFactorFor(screen);
+        EXPECT_LE(shown.x, screen.x + 0.01f) << screen.x << "x" << screen.y;
+        EXPECT_LE(shown.y, screen.y + 0.01f) << screen.x << "x" << screen.y;
+        EXPECT_TRUE(std::abs(shown.x - screen.x) < 0.01f || std::abs(shown.y - screen.y) < 0.01f)
+            << screen.x << "x" << screen.y << " touches neither edge";
     }
 }
 
