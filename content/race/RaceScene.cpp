@@ -29,6 +29,7 @@ void BuildRaceCamera() {
     camera->transform().SetPosition({0, 0, -10});
     auto* c = camera->AddComponent<engine::Camera>();
     c->orthographicSize = kViewHalfHeight;
+    c->fixedAspect = kViewAspect;
     c->backgroundColor = palette::kSky;
 }
 

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/platform/Screen.h"
 #include "engine/scene/Runtime.h"
 
@@ -21,12 +24,23 @@ Camera* Camera::main() {
     return found;
 }
 
+Rect Camera::viewport() const {
+    const float width = static_cast<float>(std::max(1, Screen::width()));
+    const float height = static_cast<float>(std::max(1, Screen::height()));
+    if (fixedAspect <= 0) return {0, 0, width, height};
+    // Whole pixels, so that the view's edges stay sharp.
+    const float w = std::min(width, std::round(height * fixedAspect));
+    const float h = std::min(height, std::round(width / fixedAspect));
+    return {std::floor((width - w) / 2), std::floor((height - h) / 2), w, h};
+}
+
 float Camera::aspect() const {
-    return static_cast<float>(Screen::width()) / static_cast<float>(std::max(1, Screen::height()));
+    const Rect view = viewport();
+    return view.width / view.height;
 }
 
 float Camera::pixelsPerUnit() const {
-    return static_cast<float>(Screen::height()) / (2 * orthographicSize);
+    return viewport().height / (2 * orthographicSize);
 }
 
 Rect Camera::worldRect() const {
@@ -37,20 +51,19 @@ Rect Camera::worldRect() const {
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     Vec3 eye = transform().position();
-    Vec2 fromCentre = Vec2{screen.x - Screen::width() / 2.0f, screen.y - Screen::height() / 2.0f};
-    Vec2 world = eye.xy() + fromCentre / pixelsPerUnit();
+    Vec2 world = eye.xy() + (screen.xy() - viewport().center()) / pixelsPerUnit();
     return {world.x, world.y, eye.z + screen.z};
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
     Vec3 eye = transform().position();
-    Vec2 screen = (world.xy() - eye.xy()) * pixelsPerUnit() +
-                  Vec2{Screen::width() / 2.0f, Screen::height() / 2.0f};
+    Vec2 screen = (world.xy() - eye.xy()) * pixelsPerUnit() + viewport().center();
     return {screen.x, screen.y, world.z - eye.z};
 }
 
 void Camera::Describe(nlohmann::json& out) const {
     out["orthographicSize"] = orthographicSize;
+    out["fixedAspect"] = fixedAspect;
     out["backgroundColor"] = {backgroundColor.r, backgroundColor.g, backgroundColor.b,
                               backgroundColor.a};
 }

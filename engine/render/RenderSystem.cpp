@@ -73,6 +73,10 @@ void RenderSystem::DrawWorld() {
             return a.renderer->sortingOrder < b.renderer->sortingOrder;
         return a.z > b.z;
     });
+    // A view narrower or shorter than the screen shows nothing of the world around it.
+    const Rect viewport = camera.viewport();
+    if (viewport.width < list_.screenWidth() || viewport.height < list_.screenHeight())
+        list_.SetClip(viewport);
     for (const Item& item : items) {
         const SpriteRenderer& r = *item.renderer;
         Quad corners = r.WorldCorners();
@@ -80,6 +84,7 @@ void RenderSystem::DrawWorld() {
         list_.AddQuad(r.sprite->texture.get(), corners,
                       DrawList::SpriteUv(*r.sprite, r.flipX, r.flipY), r.color);
     }
+    list_.SetClip(std::nullopt);
     stats_.sprites = static_cast<int>(items.size());
 }
 

@@ -123,6 +123,8 @@ engine::Vec2 ObjectPlacementController::GhostExtents() const {
 bool ObjectPlacementController::IsValidPosition(engine::Vec2 p) const {
     const engine::Transform* g = ghost.Get();
     if (!g) return false;
+    const engine::Camera* camera = editorCamera.Get();
+    if (camera && !camera->worldRect().Contains(p)) return false;
     const engine::Vec2 e = GhostExtents();
     const float t = kTouchTolerance;
     for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll(p, kProbeRadius)) {

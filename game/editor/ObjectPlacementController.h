@@ -50,8 +50,9 @@ public:
 
     // Each coordinate to the nearest multiple of step, ties to the even multiple.
     static engine::Vec2 SnapToGrid(engine::Vec2 point, float step);
-    // Whether the ghost may stand centred on p: no wall or obstacle within reach of p overlaps
-    // its box by more than the tolerance.
+    // Whether the ghost may stand centred on p: p lies in the camera's view (a screen of
+    // another shape shows bars around the view, beyond the frame walls), and no wall or obstacle
+    // within reach of p overlaps its box by more than the tolerance.
     bool IsValidPosition(engine::Vec2 p) const;
     // Gives the object an editor-mode disabler when it carries race behaviour.
     static void EnsureEditorModeDisabler(engine::GameObject* obj);

@@ -52,6 +52,42 @@ TEST_F(RenderCameraTest, ScreenAndWorldPointsRoundTripWithDepth) {
     EXPECT_NEAR(camera->ScreenToWorldPoint({960, 1080, 0}).y, 4 + 2.5f, 1e-4f);
 }
 
+TEST_F(RenderCameraTest, AFixedAspectShowsTheSameViewCentredOnAnyScreen) {
+    Camera* camera = MakeCamera("Main Camera");
+    camera->orthographicSize = 10;
+    camera->fixedAspect = 9.0f / 16.0f;
+    camera->transform().SetPosition({1, -2, -10});
+    const struct {
+        int width, height;
+        Rect viewport;
+    } screens[] = {
+        {540, 960, {0, 0, 540, 960}},       // the reference shape: the whole screen
+        {720, 1600, {0, 160, 720, 1280}},   // taller: bands above and below
+        {1200, 1600, {150, 0, 900, 1600}},  // wider: bands on either side
+        {1001, 1600, {50, 0, 900, 1600}},   // whole pixels, the odd one on the right
+    };
+    for (const auto& s : screens) {
+        SCOPED_TRACE(testing::Message() << s.width << " x " << s.height);
+        Screen::Set(s.width, s.height, {0, 0, float(s.width), float(s.height)});
+        EXPECT_EQ(camera->viewport(), s.viewport);
+        EXPECT_NEAR(camera->aspect(), 9.0f / 16.0f, 1e-3f);
+        EXPECT_EQ(camera->worldRect(), (Rect{1 - 5.625f, -12, 11.25f, 20}));
+        // The view's corners land on the viewport's corners, and back.
+        const Vec3 low = camera->WorldToScreenPoint({1 - 5.625f, -12, 0});
+        const Vec3 high = camera->WorldToScreenPoint({1 + 5.625f, 8, 0});
+        EXPECT_NEAR(low.x, s.viewport.xMin(), 1e-3f);
+        EXPECT_NEAR(low.y, s.viewport.yMin(), 1e-3f);
+        EXPECT_NEAR(high.x, s.viewport.xMax(), 1e-3f);
+        EXPECT_NEAR(high.y, s.viewport.yMax(), 1e-3f);
+        const Vec3 back = camera->ScreenToWorldPoint(high);
+        EXPECT_NEAR(back.x, 1 + 5.625f, 1e-3f);
+        EXPECT_NEAR(back.y, 8, 1e-3f);
+    }
+    camera->fixedAspect = 0;  // follows the screen again
+    EXPECT_EQ(camera->viewport(), (Rect{0, 0, 1001, 1600}));
+    EXPECT_NEAR(camera->aspect(), 1001 / 1600.0f, 1e-5f);
+}
+
 TEST_F(RenderCameraTest, MainIsTheFirstEnabledCameraTaggedMainCamera) {
     MakeCamera("Minimap", false);
     Camera* disabled = MakeCamera("Off");

@@ -15,6 +15,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 
 using namespace engine;
@@ -120,6 +121,27 @@ TEST_F(RenderSystemTest, RotatedAndFlippedSpritesHaveWorldBoundsAndOffscreenOnes
     Sprite("Blue", {50, 0, 0}, 0);
     Shot();
     EXPECT_EQ(render.lastFrame().sprites, 1);
+}
+
+TEST_F(RenderSystemTest, AFixedAspectViewDrawsNothingOfTheWorldAroundIt) {
+    Camera* camera = Camera::main();
+    camera->fixedAspect = 0.5f;  // 100 x 200 pixels in the middle of the screen
+    Sprite("Red", {0, 0, 0}, 0)->transform().SetLocalScale({4, 1, 1});  // 8 units wide
+    std::string png = Shot();
+    EXPECT_GT(PixelAt(png, 100, 100).r, 200);
+    EXPECT_GT(PixelAt(png, 52, 100).r, 200);  // just inside the view's left edge
+    EXPECT_LT(PixelAt(png, 47, 100).r, 10);   // just outside it: the background
+    EXPECT_LT(PixelAt(png, 153, 100).r, 10);
+    // The screen's own overlays still cover the whole screen.
+    render.AddOverlay(&DrawCanvases);
+    GameObject* canvas = CreateCanvas("Canvas");
+    RectTransform& band =
+        CreateImage("Band", &canvas->transform(), nullptr, Color::Blue())->rectTransform();
+    band.SetAnchors({0, 0}, {1, 1});
+    band.SetSizeDelta({0, 0});
+    png = Shot();
+    EXPECT_GT(PixelAt(png, 10, 100).b, 200);
+    std::filesystem::remove(png);
 }
 
 }  // namespace

@@ -82,6 +82,12 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) rt.Frame(kFrame);
     }
+    // The editor opened again on a screen of another shape (Pixel() holds for 540 x 960 only).
+    void ReopenOnScreen(int width, int height) {
+        engine::Screen::Set(width, height, {0, 0, float(width), float(height)});
+        rt.scenes().LoadSceneNow("MapEditorScene");
+        Frames(1);
+    }
 
     MapEditorManager& editor() { return *MapEditorManager::Instance(); }
     ObjectPlacementController& placement() { return *ObjectPlacementController::Instance(); }

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <regex>
+#include <utility>
 
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Text.h"
@@ -42,13 +43,31 @@ TEST_F(EditorIsolationTest, PlacedRaceObjectsStayInertUntilTheEditorIsGone) {
     EXPECT_TRUE(racer->enabled());
 }
 
-TEST_F(EditorIsolationTest, TheFrameWallsLineTheView) {
-    for (const char* wall : {"Wall_Left", "Wall_Right", "Wall_Top", "Wall_Bottom"}) {
-        GameObject& go = Find(std::string("[FrameWalls]/") + wall);
-        EXPECT_TRUE(go.GetComponent<engine::Collider2D>()->isTrigger()) << wall;
+// A map made on one phone is placed in the same frame, and races between the same side walls,
+// as on any other.
+TEST_F(EditorIsolationTest, TheFrameWallsLineTheSameViewOnEveryScreen) {
+    const struct {
+        const char* name;
+        Vec2 centre, scale;
+    } walls[] = {
+        {"Wall_Left", {-5.625f + 0.25f, 0}, {0.5f, 20}},
+        {"Wall_Right", {5.625f - 0.25f, 0}, {0.5f, 20}},
+        {"Wall_Top", {0, 10 - 0.25f}, {11.25f, 0.5f}},
+        {"Wall_Bottom", {0, -10 + 0.25f}, {11.25f, 0.5f}},
+    };
+    for (const auto& [width, height] : {std::pair{540, 960}, {720, 1600}, {1200, 1600}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        ReopenOnScreen(width, height);
+        for (const auto& wall : walls) {
+            GameObject& go = Find(std::string("[FrameWalls]/") + wall.name);
+            EXPECT_TRUE(go.GetComponent<engine::Collider2D>()->isTrigger()) << wall.name;
+            const engine::Vec3 at = go.transform().position(), scale = go.transform().localScale();
+            EXPECT_NEAR(at.x, wall.centre.x, 1e-4) << wall.name;
+            EXPECT_NEAR(at.y, wall.centre.y, 1e-4) << wall.name;
+            EXPECT_NEAR(scale.x, wall.scale.x, 1e-4) << wall.name;
+            EXPECT_NEAR(scale.y, wall.scale.y, 1e-4) << wall.name;
+        }
     }
-    EXPECT_NEAR(Find("[FrameWalls]/Wall_Left").transform().position().x, -5.625f + 0.25f, 1e-4);
-    EXPECT_NEAR(Find("[FrameWalls]/Wall_Top").transform().position().y, 10 - 0.25f, 1e-4);
 }
 
 TEST_F(EditorIsolationTest, TheLogOverlayKeepsTheEditorsLinesAndErrorsUpToItsLimit) {

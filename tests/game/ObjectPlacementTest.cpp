@@ -1,4 +1,5 @@
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
@@ -164,6 +165,34 @@ TEST_F(ObjectPlacementTest, PaletteSlidesAwayOnADragAndTurnsBackMidSlide) {
     palette->Toggle();
     Frames(20);
     EXPECT_EQ(rect.anchoredPosition().x, -330);
+}
+
+// On a screen of another shape the view has bands around it, beyond the frame walls: a pointer
+// there is no free point, so nothing is placed where the view does not show it.
+TEST_F(ObjectPlacementTest, ThePointerInTheBandsAroundTheViewFindsNoFreePoint) {
+    const struct {
+        int width, height;
+        Vec2 band;  // a pixel outside the view
+    } screens[] = {{720, 1600, {360, 60}}, {720, 1600, {360, 1560}}, {1200, 1600, {1160, 800}}};
+    for (const auto& s : screens) {
+        SCOPED_TRACE(testing::Message()
+                     << s.width << " x " << s.height << " at " << s.band.x << ", " << s.band.y);
+        ReopenOnScreen(s.width, s.height);
+        const Vec2 free = engine::Camera::main()->WorldToScreenPoint({1, 2, 0}).xy();
+        const auto pointer = [this](InputEvent::Type type, Vec2 pixel) {
+            engine::Input::Push(InputEvent::Pointer(type, pixel));
+            Frames(1);
+        };
+        pointer(InputEvent::Type::PointerMove, free);
+        editor().BeginDragFromPalette(PrefabType::SquarePink);
+        pointer(InputEvent::Type::PointerMove, free);
+        pointer(InputEvent::Type::PointerMove, s.band);
+        EXPECT_EQ(placement().Ghost()->position().xy(), (Vec2{1, 2}));
+        pointer(InputEvent::Type::PointerUp, s.band);
+        ASSERT_TRUE(placement().IsWaitingConfirm());
+        EXPECT_EQ(placement().Ghost()->position().xy(), (Vec2{1, 2}));
+        placement().CancelCurrentPlacement();
+    }
 }
 
 }  // namespace
