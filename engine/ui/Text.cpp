@@ -1,5 +1,8 @@
 #include "engine/ui/Text.h"
 
+#include <cmath>
+#include <iterator>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/RectTransform.h"
@@ -63,7 +66,10 @@ void Text::Draw(DrawList& list, float groupAlpha) const {
                   l.caretX.back() - l.caretX.front(), l.lineHeight};
         list.AddRect(map(line), kSelection.WithAlpha(kSelection.a * base.a));
     }
-    const Color rim = outlineColor.WithAlpha(outlineColor.a * base.a);
+    // Inside the strokes the copies overlap and their alphas compound: each is faded so that
+    // the overlap fades as one layer would, and a fading text does not turn dark.
+    const float copyAlpha = 1 - std::pow(1 - base.a, 1.0f / static_cast<float>(std::size(kRim)));
+    const Color rim = outlineColor.WithAlpha(outlineColor.a * copyAlpha);
     if (outlineWidth > 0 && rim.a > 0) {
         // Every rim first: a neighbour's rim never covers a glyph.
         for (const PlacedGlyph& g : l.glyphs)

@@ -81,7 +81,7 @@ protected:
         for (int y = 0; y < s->h; ++y)
             for (int x = 0; x < s->w; ++x) {
                 const auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
-                if (p[0] < 200 || p[1] > 60 || p[2] > 60)
+                if (p[0] < 250 || p[1] > 60 || p[2] > 60)
                     out.push_back({{float(x), float(s->h - 1 - y)}, p[0]});
             }
         SDL_FreeSurface(s);
@@ -153,7 +153,7 @@ TEST_F(RenderSystemTest, AnOutlineRimsTextWithItsColourAndFadesWithIt) {
     } cases[] = {
         {"no outline: red on red", 0, 1, -1, -1},
         {"an outline of 4", 4, 1, 0, 40},
-        {"nearly faded: so is its outline", 4, 0.1f, 100, 250},
+        {"nearly faded: so is its outline", 4, 0.1f, 215, 245},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
