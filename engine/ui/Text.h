@@ -1,5 +1,6 @@
-// A label: UTF-8 text with "\n", optional rich-text tags, wrapped and aligned in its rectangle.
-// Characters the font lacks (emoji) are skipped. Glyphs are drawn at the screen's resolution.
+// A label: UTF-8 text with "\n", optional rich-text tags, wrapped and aligned in its rectangle,
+// optionally outlined. Characters the font lacks (emoji) are skipped. Glyphs are drawn at the
+// screen's resolution.
 #pragma once
 
 #include <memory>

@@ -7,7 +7,11 @@
 set -euo pipefail
 bin=$(realpath "$1")
 root=$(realpath "$(dirname "$0")/../..")
-out=${TOVRIK_E2E_OUT:-$(mktemp -d)}
+out=${TOVRIK_E2E_OUT:-}
+if [ -z "$out" ]; then
+  out=$(mktemp -d)
+  trap 'rm -rf "$out"' EXIT
+fi
 mkdir -p "$out"
 echoed=$(sed -n 's/^echo //p' "$root/content/demo/demo.drv")
 for seed in 7 1 2; do
