@@ -17,7 +17,6 @@
 #include "engine/driver/ScriptDriver.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/Input.h"
 #include "engine/platform/PlatformBackend.h"
 #include "engine/scene/Runtime.h"
 #include "engine/services/ServiceModules.h"
@@ -52,16 +51,13 @@ std::unique_ptr<ScriptDriver> OpenScript(const std::string& script) {
     return std::make_unique<ScriptDriver>(std::move(file), script);
 }
 
-// The run's machine services and clock source, forgotten however the run ends.
+// The run's machine services, forgotten however the run ends (its input and clock source go
+// with its runtime).
 struct RunServices {
     RunServices(PlatformBackend& backend, std::string dataFolder) {
         Device::Attach(backend, std::move(dataFolder));
     }
-    ~RunServices() {
-        DateTime::SetElapsedSource({});
-        Input::Reset();
-        Device::Detach();
-    }
+    ~RunServices() { Device::Detach(); }
     RunServices(const RunServices&) = delete;
     RunServices& operator=(const RunServices&) = delete;
 };

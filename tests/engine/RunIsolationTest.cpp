@@ -3,7 +3,10 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/DateTime.h"
 #include "engine/physics/Layers.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Template.h"
 
@@ -31,6 +34,20 @@ TEST(RunIsolationTest, ASecondRunInTheSameProcessSeesNothingOfTheFirst) {
          [](Runtime&) { return Layers::NameToLayer("FirstRunOnly") >= 0; }},
         {"a template's prototype", [prototype](Runtime&) { *prototype = Crate().Prototype().Id(); },
          [prototype](Runtime&) { return Object::IsAlive(*prototype); }},
+        {"the screen size",
+         [](Runtime&) {
+             Screen::Set(320, 480, {0, 0, 320, 480});
+         },
+         [](Runtime&) { return Screen::width() == 320; }},
+        {"a held pointer",
+         [](Runtime&) {
+             Input::Push(InputEvent::Pointer(InputEvent::Type::PointerDown, {5, 5}));
+             Input::BeginFrame();
+         },
+         [](Runtime&) { return Input::pointerHeld(); }},
+        {"the start of the UTC clock",
+         [](Runtime&) { DateTime::SetStart(DateTime::ParseUtc("2001-02-03T04:05:06Z")); },
+         [](Runtime&) { return DateTime::UtcToday().year == 2001; }},
     };
     for (const Leftover& c : cases) {
         {
