@@ -12,6 +12,7 @@
 #include "engine/app/StartupPhases.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
 #include "engine/driver/CoreCommands.h"
 #include "engine/driver/ScriptDriver.h"
@@ -32,8 +33,8 @@ struct AppState {
 };
 
 AppState& app() {
-    static AppState s;
-    return s;
+    static PerRun<AppState> s;
+    return *s;
 }
 
 std::unique_ptr<ScriptDriver> OpenScript(const std::string& script) {
