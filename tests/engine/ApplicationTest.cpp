@@ -74,6 +74,13 @@ TEST_F(ApplicationTest, WhatARunSetsEndsWithTheRun) {
     EXPECT_NE(DateTime::UtcToday().year, 2001);
 }
 
+TEST_F(ApplicationTest, AScriptLooksOnlyAtTheLinesOfItsOwnRun) {
+    tests::LogCapture log;
+    EXPECT_EQ(Run({"--script", Script("invoke Greeter Greet\nexpect-log Xin chào\n")}), 0);
+    EXPECT_EQ(Run({"--script", Script("expect-log Xin chào\n")}), 1);
+    EXPECT_TRUE(log.Has(LogType::Error, "looked for a line containing \"Xin chào\""));
+}
+
 TEST_F(ApplicationTest, ScriptDrivesScenesActionsAndPreferences) {
     std::string script = Script(R"(# a comment
 expect-scene Home
