@@ -6,13 +6,14 @@
 
 #include "content/Content.h"
 #include "engine/app/Application.h"
+#include "engine/core/Object.h"
 #include "tests/engine/TempFolder.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
 
 // A race on the proving ground with the given seed, in this process, written as the scene tree
-// some seconds after the start.
+// some seconds after the start; the run leaves no object behind.
 std::string RaceEnd(const TempFolder& temp, int run, int seed) {
     const std::string data = temp / ("data-" + std::to_string(run));
     std::filesystem::create_directories(data);
@@ -34,7 +35,9 @@ std::string RaceEnd(const TempFolder& temp, int run, int seed) {
                                       .registerContent = content::RegisterGameContent,
                                       .prepare = content::PrepareGameContent};
     tests::LogCapture log;
+    const std::size_t objects = engine::Object::LiveCount();
     EXPECT_EQ(engine::Application::Run(8, argv, game), 0) << "run " << run;
+    EXPECT_EQ(engine::Object::LiveCount(), objects) << "objects of run " << run << " outlived it";
     std::stringstream text;
     text << std::ifstream(dump).rdbuf();
     return text.str();
