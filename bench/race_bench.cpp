@@ -1,11 +1,16 @@
 // The race's cost: (a) a whole 60 s race on the proving ground, simulated headless as the game
 // runs it; (b) a clone storm of 1,000 racing squares in a walled arena, one frame a fixed step;
-// (c) the same storm's bodies stepped by bare Box2D, for the ratio of the two. Prints a summary.
+// (c) the same storm's bodies stepped by bare Box2D, for the ratio of the two. Prints a summary
+// and the process's peak memory. `race_bench storm SECONDS` runs only the storm, that long in game
+// time, for the peak memory of a long storm.
 #include <box2d/box2d.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "content/Content.h"
@@ -128,11 +133,23 @@ void CloneStorm(int count, int frames) {
                 engineMs, rawMs, engineMs / rawMs);
 }
 
+double PeakMemoryMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;  // KiB on Linux
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     Log::SetConsoleLevel(LogType::Error);  // the races' own lines would bury the figures
-    for (std::uint64_t seed : {1, 7, 11}) WholeRace(seed);
-    CloneStorm(1000, 300);
+    if (argc == 3 && std::string_view(argv[1]) == "storm") {
+        const double seconds = std::atof(argv[2]);
+        CloneStorm(1000, static_cast<int>(std::lround(seconds / engine::Clock::kFixedStep)));
+    } else {
+        for (std::uint64_t seed : {1, 7, 11}) WholeRace(seed);
+        CloneStorm(1000, 300);
+    }
+    std::printf("peak_memory_mb=%.1f\n", PeakMemoryMb());
     return 0;
 }
