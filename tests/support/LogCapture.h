@@ -1,6 +1,6 @@
 // Records the log lines written while it lives, so that a test asserts the lines it expects.
-// They stay off the console meanwhile, and error lines logged with no capture alive fail the
-// running test (see UnassertedErrors.cpp).
+// They stay off the console meanwhile, unless it is told to keep it, and error lines logged with
+// the console kept fail the running test (see UnassertedErrors.cpp).
 #pragma once
 
 #include <string>
@@ -14,8 +14,13 @@ namespace tests {
 
 class LogCapture {
 public:
-    LogCapture() : wasMuted_(engine::Log::ConsoleMuted()) {
-        engine::Log::SetConsoleMuted(true);
+    enum class Console {
+        Muted,  // the lines are the test's: an error line it takes is one it expects
+        Kept,   // a fixture's record of every line: any error line still fails the test
+    };
+
+    explicit LogCapture(Console console = Console::Muted) : wasMuted_(engine::Log::ConsoleMuted()) {
+        if (console == Console::Muted) engine::Log::SetConsoleMuted(true);
         id_ = engine::Log::MessageReceived().Connect(
             [this](const engine::LogMessage& m) { lines_.emplace_back(m.type, m.text); });
     }
@@ -26,6 +31,7 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
+    const std::vector<std::pair<engine::LogType, std::string>>& Lines() const { return lines_; }
     // The lines of one level, in order.
     std::vector<std::string> Of(engine::LogType type) const {
         std::vector<std::string> out;
