@@ -60,6 +60,9 @@ protected:
         engine::Layers::Add("Obstacle");
     }
 
+    // An error line that no capture of the test's own took fails it.
+    void TearDown() override { logged.FailUnexpectedErrors(); }
+
     // One fixed step per frame.
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) rt.Frame(kStep);
@@ -175,7 +178,7 @@ protected:
         return d < 0 ? d + 360 : d;
     }
 
-    tests::LogCapture logged{tests::LogCapture::Console::Kept};
+    tests::LogCapture logged;
 };
 
 }  // namespace race_test

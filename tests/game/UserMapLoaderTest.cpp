@@ -63,7 +63,7 @@ protected:
     TempFolder temp;
     std::deque<engine::Template> templates;
     PrefabCatalogSO catalog;
-    tests::LogCapture log{tests::LogCapture::Console::Kept};
+    tests::LogCapture log;
     GameObject* sceneContainer = nullptr;
     GameObject* sceneLoader = nullptr;
 
@@ -74,6 +74,7 @@ protected:
                [](GameObject& root) { root.AddComponent<engine::SpriteRenderer>(); });
         AddRow(PrefabType::SquareRed, "Racer", [](GameObject&) {});
     }
+    void TearDown() override { log.FailUnexpectedErrors(); }
 
     void AddRow(PrefabType id, std::string name, engine::Template::Builder build) {
         PrefabCatalogEntry row;

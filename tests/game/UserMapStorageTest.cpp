@@ -33,6 +33,7 @@ std::string ArbitraryBytes(std::size_t size) {
 class UserMapStorageTest : public testing_support::GameFixture {
 protected:
     void SetUp() override { rt.prefs() = engine::PreferenceStore::Open(PrefsFile()); }
+    void TearDown() override { log.FailUnexpectedErrors(); }
 
     std::string PrefsFile() const { return temp / "prefs.json"; }
     // What a fresh start would read, which is what was flushed.
@@ -49,7 +50,7 @@ protected:
     TempFolder temp;
     // One level down, so a path that climbs out of it would still land inside the temp folder.
     UserMapStorage storage{temp / "data"};
-    tests::LogCapture log{tests::LogCapture::Console::Kept};
+    tests::LogCapture log;
 };
 
 TEST_F(UserMapStorageTest, NamesListKeepsStoredOrderAndDropsEmptyNames) {
