@@ -4,7 +4,9 @@
 #include "content/art/Palette.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
@@ -12,6 +14,18 @@
 namespace content::screens {
 
 using namespace engine;
+
+namespace {
+
+// Sizes the object's width to its content; its height stays as set.
+ContentSizeFitter* FitWidth(GameObject& go) {
+    auto* fitter = go.AddComponent<ContentSizeFitter>();
+    fitter->horizontalFit = ContentSizeFitter::Fit::PreferredSize;
+    fitter->verticalFit = ContentSizeFitter::Fit::Unconstrained;
+    return fitter;
+}
+
+}  // namespace
 
 SpriteRef Art(const std::string& name) {
     return GameArt::Get().Sprite(name);
@@ -78,12 +92,20 @@ CoinDisplay BuildCoinDisplay(Transform* safeArea, const std::string& labelName) 
         CreateImage("CoinDisplay", safeArea, Art("Panel"), Color::White().WithAlpha(0.94f));
     pill->raycastTarget = false;
     Place(pill->rectTransform(), {0, 1}, {340, 104}, {36, -36});
+    // The coin, then the label at its text's width; the pill grows to the right with a long
+    // balance (the victory count-up writes it in full) and keeps its width for a short one.
+    auto* row = pill->gameObject().AddComponent<HorizontalLayoutGroup>();
+    row->padding = {14, 24, 0, 0};
+    row->spacing = 14;
+    row->childAlignment = TextAnchor::MiddleLeft;
+    FitWidth(pill->gameObject())->minSize = {340, 0};
     Image* coin = Picture("CoinIcon", &pill->transform(), Art("Coin"));
-    Place(coin->rectTransform(), {0, 0.5f}, {84, 84}, {14, 0});
-    Text* coins = Label(labelName, &pill->transform(), "0", 54, palette::kInk, true,
-                        TextAnchor::MiddleLeft);
-    Place(coins->rectTransform(), {0, 0.5f}, {220, 84}, {112, 0});
+    coin->rectTransform().SetSizeDelta({84, 84});
+    Text* coins =
+        Label(labelName, &pill->transform(), "0", 54, palette::kInk, true, TextAnchor::MiddleLeft);
+    coins->rectTransform().SetSizeDelta({220, 84});
     coins->wrap = false;
+    FitWidth(coins->gameObject());
     return {pill, coin, coins};
 }
 

@@ -1,5 +1,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 
+#include <algorithm>
+
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -19,8 +21,8 @@ void ContentSizeFitter::Resize() {
     else if (auto* image = GetComponent<Image>())
         preferred = image->preferredSize();
     Vec2 size = rt->size();
-    if (horizontalFit == Fit::PreferredSize) size.x = preferred.x;
-    if (verticalFit == Fit::PreferredSize) size.y = preferred.y;
+    if (horizontalFit == Fit::PreferredSize) size.x = std::max(preferred.x, minSize.x);
+    if (verticalFit == Fit::PreferredSize) size.y = std::max(preferred.y, minSize.y);
     if (size != rt->size()) rt->SetSize(size);
 }
 

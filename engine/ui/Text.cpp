@@ -1,5 +1,8 @@
 #include "engine/ui/Text.h"
 
+#include <cmath>
+#include <iterator>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/RectTransform.h"
@@ -7,6 +10,16 @@
 namespace engine {
 namespace {
 constexpr Color kSelection = Color::FromBytes(80, 160, 255, 90);
+constexpr float kDiagonal = 0.70710678f;
+// Copies of each glyph pushed out this far, in units of the outline's width, form its rim.
+constexpr Vec2 kRim[] = {{1, 0},
+                         {-1, 0},
+                         {0, 1},
+                         {0, -1},
+                         {kDiagonal, kDiagonal},
+                         {-kDiagonal, kDiagonal},
+                         {kDiagonal, -kDiagonal},
+                         {-kDiagonal, -kDiagonal}};
 }  // namespace
 
 TextStyle Text::Style() const {
@@ -52,6 +65,20 @@ void Text::Draw(DrawList& list, float groupAlpha) const {
         Rect line{l.caretX.front(), l.firstLineTop - l.lineHeight,
                   l.caretX.back() - l.caretX.front(), l.lineHeight};
         list.AddRect(map(line), kSelection.WithAlpha(kSelection.a * base.a));
+    }
+    // Inside the strokes the copies overlap and their alphas compound: each is faded so that
+    // the overlap fades as one layer would, and a fading text does not turn dark.
+    const float copyAlpha = 1 - std::pow(1 - base.a, 1.0f / static_cast<float>(std::size(kRim)));
+    const Color rim = outlineColor.WithAlpha(outlineColor.a * copyAlpha);
+    if (outlineWidth > 0 && rim.a > 0) {
+        // Every rim first: a neighbour's rim never covers a glyph.
+        for (const PlacedGlyph& g : l.glyphs)
+            for (Vec2 direction : kRim) {
+                Rect box = g.box;
+                box.x += direction.x * outlineWidth;
+                box.y += direction.y * outlineWidth;
+                list.AddQuad(g.texture, map(box), DrawList::RegionUv(g.region), rim);
+            }
     }
     for (const PlacedGlyph& g : l.glyphs) {
         Color c = g.color ? g.color->WithAlpha(g.color->a * base.a) : base;

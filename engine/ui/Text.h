@@ -1,5 +1,6 @@
-// A label: UTF-8 text with "\n", optional rich-text tags, wrapped and aligned in its rectangle.
-// Characters the font lacks (emoji) are skipped. Glyphs are drawn at the screen's resolution.
+// A label: UTF-8 text with "\n", optional rich-text tags, wrapped and aligned in its rectangle,
+// optionally outlined. Characters the font lacks (emoji) are skipped. Glyphs are drawn at the
+// screen's resolution.
 #pragma once
 
 #include <memory>
@@ -22,6 +23,10 @@ public:
     bool wrap = true;
     bool richText = true;
     float lineSpacing = 1;
+    // A rim of this colour around every glyph, drawn under the text, so that it reads over a
+    // ground of its own colour; its width is in the text's own units, like fontSize (0: none).
+    float outlineWidth = 0;
+    Color outlineColor = Color::Black();
     // Editing: a caret is drawn before this character of the first line (-1: none), or the
     // first line is shown selected.
     int caretIndex = -1;

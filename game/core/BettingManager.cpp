@@ -115,6 +115,7 @@ BetResultData BettingManager::ProcessBetResults(SquareController* winner) {
 
     if (!winner) {
         Log::Trace("[BettingManager] No winner, refunding bets.");
+        LogEachStake(std::nullopt, 0, 0);
         if (playerData) playerData->AddCoins(total);
         OnBetsRefunded.Raise(total);
         ResetBets();
@@ -135,6 +136,7 @@ BetResultData BettingManager::ProcessBetResults(SquareController* winner) {
         OnBetWon.Raise(winner, stake, payout);
         Log::Trace("[BettingManager] Bet won. Winner: {} (Color: {}). Bet: {}, Payout: {} (x{})",
                    winner->squareName, color, stake, payout, multiplier);
+        LogEachStake(color, payout, multiplier);
         ResetBets();
         return {BetOutcome::BetWon, payout,
                 fmt::format("Congratulations! You won {} coins. Winner: '{}' ({})!",
@@ -144,10 +146,27 @@ BetResultData BettingManager::ProcessBetResults(SquareController* winner) {
     OnBetLost.Raise(winner, total);
     Log::Trace("[BettingManager] Bet lost. Winner: {} (Color: {}). Lost all {} coins wagered.",
                winner->squareName, color, engine::FormatN0(total));
+    LogEachStake(color, 0, 0);
     ResetBets();
     return {BetOutcome::BetLost, -total,
             fmt::format("Too bad! You lost {} coins. Winner: '{}' ({}).", engine::FormatN0(total),
                         winner->squareName, color)};
+}
+
+void BettingManager::LogEachStake(std::optional<SquareColorType> winnerColor, int payout,
+                                  float multiplier) const {
+    using engine::FormatN0;
+    for (const auto& [color, stake] : activeBets) {
+        if (!winnerColor)
+            Log::Trace("[BettingManager] Settled {}: stake {}, refunded {} coins", color,
+                       FormatN0(stake), FormatN0(stake));
+        else if (color == *winnerColor)
+            Log::Trace("[BettingManager] Settled {}: stake {}, won {} coins (x{})", color,
+                       FormatN0(stake), FormatN0(payout), multiplier);
+        else
+            Log::Trace("[BettingManager] Settled {}: stake {}, lost {} coins", color,
+                       FormatN0(stake), FormatN0(stake));
+    }
 }
 
 void BettingManager::ResetBets() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -67,6 +68,10 @@ public:
 private:
     float BaseMultiplier(SquareColorType colorKey) const;
     void RecalculateDynamicMultipliers();
+    // One line a stake at settlement (won, lost or refunded, with its coins), so that a round
+    // reads back from the log alone; no winner colour: refunded.
+    void LogEachStake(std::optional<SquareColorType> winnerColor, int payout,
+                      float multiplier) const;
 
     std::map<SquareColorType, int> activeBets;
     std::map<SquareColorType, int> betCounts;

@@ -51,6 +51,9 @@ constexpr std::array<Color, 7> kDefaultConfettiColors{{
 
 constexpr std::array<const char*, 5> kCongratulations{"Chúc mừng!", "Tuyệt vời!", "Xuất sắc!",
                                                       "Chiến thắng!", "Tuyệt quá!"};
+// A dark rim keeps the texts readable over a winner, confetti or glow of their own colour.
+constexpr float kCongratulationOutline = 4;
+constexpr Color kCongratulationOutlineColor = Color::FromBytes(40, 32, 56);
 
 engine::Random& Rng() {
     return engine::Random::Default();
@@ -184,6 +187,8 @@ void VictoryPanelUI::CreateCongratulationTexts() {
         label->fontSize = static_cast<float>(Whole(30, 49));
         label->color = confettiColors[Whole(0, static_cast<int>(confettiColors.size()) - 1)];
         if (congratulationFont) label->font = congratulationFont;
+        label->outlineWidth = kCongratulationOutline;
+        label->outlineColor = kCongratulationOutlineColor;
 
         const Vec2 at = centre + Vec2{U(-size.x / 3, size.x / 3), U(-size.y / 4, size.y / 4)};
         rect.SetSizeDelta({200, 50});

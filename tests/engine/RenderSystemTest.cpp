@@ -14,7 +14,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 
 using namespace engine;
@@ -63,6 +66,27 @@ protected:
         SDL_FreeSurface(s);
         return c;
     }
+    // The screenshot's pixels (origin bottom-left) that are no longer red, the ground's colour,
+    // with the red they keep.
+    struct Off {
+        Vec2 at;
+        int red;
+    };
+    std::vector<Off> NotRed(const std::string& png) {
+        SDL_Surface* loaded = IMG_Load(png.c_str());
+        EXPECT_NE(loaded, nullptr);
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+        SDL_FreeSurface(loaded);
+        std::vector<Off> out;
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x) {
+                const auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+                if (p[0] < 250 || p[1] > 60 || p[2] > 60)
+                    out.push_back({{float(x), float(s->h - 1 - y)}, p[0]});
+            }
+        SDL_FreeSurface(s);
+        return out;
+    }
     std::string Shot() {
         std::string path = (std::filesystem::temp_directory_path() /
                             ("render_test_" + std::to_string(::getpid()) + ".png"))
@@ -107,6 +131,63 @@ TEST_F(RenderSystemTest, FlatColourQuadsBlendByTheirAlphaLikeTexturedOnes) {
     EXPECT_NEAR(dimmed.r, 128, 3);
     EXPECT_LT(dimmed.b, 10);
     std::filesystem::remove(png);
+}
+
+TEST_F(RenderSystemTest, AnOutlineRimsTextWithItsColourAndFadesWithIt) {
+    if (!Font::Default()->loaded()) GTEST_SKIP() << "DejaVu Sans is not installed";
+    render.AddOverlay(&DrawCanvases);
+    GameObject* canvas = CreateCanvas("Canvas");
+    canvas->GetComponent<CanvasScaler>()->referenceResolution = {200, 200};  // a unit a pixel
+    Image* ground = CreateImage("Ground", &canvas->transform(), nullptr, Color::Red());
+    ground->rectTransform().SetSizeDelta({200, 200});
+    Text* label = CreateText("Label", &canvas->transform(), "Hi", 80);
+    label->rectTransform().SetSizeDelta({200, 200});
+    label->color = Color::Red();
+    label->outlineColor = Color::Black();
+
+    const struct {
+        const char* what;
+        float width;
+        float alpha;
+        int darkest, lightest;  // red of the rim's darkest pixel; -1: no rim
+    } cases[] = {
+        {"no outline: red on red", 0, 1, -1, -1},
+        {"an outline of 4", 4, 1, 0, 40},
+        {"nearly faded: so is its outline", 4, 0.1f, 215, 245},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        label->outlineWidth = c.width;
+        label->color.a = c.alpha;
+        const std::string png = Shot();
+        const std::vector<Off> dark = NotRed(png);
+        std::filesystem::remove(png);
+        ASSERT_EQ(dark.empty(), c.darkest < 0);
+        if (dark.empty()) continue;
+        EXPECT_GT(dark.size(), 100u);
+        int red = 255;
+        for (const Off& p : dark) red = std::min(red, p.red);
+        EXPECT_GE(red, c.darkest);
+        EXPECT_LE(red, c.lightest);
+        // Only around the glyphs: inside their boxes grown by the outline's width.
+        Rect glyphs = label->layout().glyphs.front().box;
+        for (const PlacedGlyph& g : label->layout().glyphs) {
+            const float right = std::max(glyphs.xMax(), g.box.xMax());
+            const float top = std::max(glyphs.yMax(), g.box.yMax());
+            glyphs.x = std::min(glyphs.x, g.box.x);
+            glyphs.y = std::min(glyphs.y, g.box.y);
+            glyphs.width = right - glyphs.x;
+            glyphs.height = top - glyphs.y;
+        }
+        const LocalToScreen map(label->rectTransform());
+        const Vec2 low = map(Vec2{glyphs.x, glyphs.y}) - Vec2{c.width + 1, c.width + 1};
+        const Vec2 high = map(Vec2{glyphs.xMax(), glyphs.yMax()}) + Vec2{c.width + 1, c.width + 1};
+        for (const Off& off : dark) {
+            const Vec2 p = off.at;
+            EXPECT_TRUE(p.x >= low.x && p.x <= high.x && p.y >= low.y && p.y <= high.y)
+                << p.x << "," << p.y;
+        }
+    }
 }
 
 TEST_F(RenderSystemTest, RotatedAndFlippedSpritesHaveWorldBoundsAndOffscreenOnesAreCulled) {

@@ -6,6 +6,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "tests/engine/UiTestSupport.h"
 
@@ -105,6 +106,36 @@ TEST_F(UiLayoutTest, FitterGrowsAListToItsRowsBeforeTheParentArrangesIt) {
     Frame();  // layouts rebuild on their own before input and drawing
     EXPECT_FLOAT_EQ(list->size().y, 68);
     EXPECT_EQ(FromTopLeft(*footer), (Rect{0, 128, 400, 30}));
+}
+
+TEST_F(UiLayoutTest, APillGrowsWithItsLabelAndKeepsItsWidthForAShortOne) {
+    if (!Font::Default()->loaded()) GTEST_SKIP() << "DejaVu Sans is not installed";
+    panel->SetSizeDelta({340, 100});
+    auto* row = panel->gameObject().AddComponent<HorizontalLayoutGroup>();
+    row->padding = {14, 20, 0, 0};
+    row->spacing = 14;
+    row->childAlignment = TextAnchor::MiddleLeft;
+    auto* fitter = panel->gameObject().AddComponent<ContentSizeFitter>();
+    fitter->horizontalFit = ContentSizeFitter::Fit::PreferredSize;
+    fitter->verticalFit = ContentSizeFitter::Fit::Unconstrained;
+    fitter->minSize = {340, 0};
+    RectTransform* icon = CreateRect("Icon", panel, {80, 80});
+    Text* label = CreateText("Label", panel, "0", 50, TextAnchor::MiddleLeft);
+    label->wrap = false;
+    label->rectTransform().SetSizeDelta({200, 80});
+    auto* fit = label->gameObject().AddComponent<ContentSizeFitter>();
+    fit->horizontalFit = ContentSizeFitter::Fit::PreferredSize;
+    fit->verticalFit = ContentSizeFitter::Fit::Unconstrained;
+
+    for (const char* text : {"0", "12.3k", "1,234,567", "2,147,483,647"}) {
+        SCOPED_TRACE(text);
+        label->text = text;
+        Frame();
+        const float width = label->preferredSize().x;
+        EXPECT_FLOAT_EQ(panel->size().x, std::max(340.0f, 14 + 80 + 14 + width + 20));
+        EXPECT_EQ(FromTopLeft(*icon), (Rect{14, 10, 80, 80}));
+        EXPECT_EQ(FromTopLeft(label->rectTransform()), (Rect{108, 10, width, 80}));
+    }
 }
 
 }  // namespace

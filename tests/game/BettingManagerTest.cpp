@@ -4,6 +4,7 @@
 
 #include "game/race/SquareController.h"
 #include "tests/game/GameFixture.h"
+#include "tests/support/LogCapture.h"
 
 using Tovrik::Core::BetOutcome;
 using Tovrik::Core::SquareColorType;
@@ -91,14 +92,16 @@ TEST_F(BettingManagerTest, DynamicMultipliersFallWithTheShareOfStakes) {
     EXPECT_FLOAT_EQ(book().GetMultiplier(SquareColorType::Red), 2.0f);
 }
 
-TEST_F(BettingManagerTest, SettlementPaysRefundsAndLosesWithTheirTexts) {
+TEST_F(BettingManagerTest, SettlementPaysRefundsAndLosesWithTheirTextsAndLogsEachStake) {
+    const std::string kSettled = "[BettingManager] Settled ";
     struct Case {
         std::vector<std::pair<SquareController*, int>> stakes;
         SquareController* winner;
         BetOutcome outcome;
         int amount;
         std::string text;
-        int balanceChange;  // after the stakes were taken
+        int balanceChange;                 // after the stakes were taken
+        std::vector<std::string> settled;  // a line a stake, in colour order
     };
     const std::vector<Case> cases = {
         {{{red, 15}, {blue, 10}},
@@ -106,37 +109,47 @@ TEST_F(BettingManagerTest, SettlementPaysRefundsAndLosesWithTheirTexts) {
          BetOutcome::BetWon,
          52,
          "Congratulations! You won 52 coins. Winner: 'Red' (Red)!",
-         52},
+         52,
+         {"Red: stake 15, won 52 coins (x3.5)", "Blue: stake 10, lost 10 coins"}},
         {{{red, 15}, {blue, 10}},
          blue,
          BetOutcome::BetWon,
          35,
          "Congratulations! You won 35 coins. Winner: 'Blue' (Blue)!",
-         35},
+         35,
+         {"Red: stake 15, lost 15 coins", "Blue: stake 10, won 35 coins (x3.5)"}},
         {{{red, 100}},
          red,
          BetOutcome::BetWon,
          200,
          "Congratulations! You won 200 coins. Winner: 'Red' (Red)!",
-         200},
+         200,
+         {"Red: stake 100, won 200 coins (x2)"}},
         {{{red, 100}, {blue, 50}},
          green,
          BetOutcome::BetLost,
          -150,
          "Too bad! You lost 150 coins. Winner: 'Green' (Green).",
-         0},
+         0,
+         {"Red: stake 100, lost 100 coins", "Blue: stake 50, lost 50 coins"}},
         {{{red, 1000}, {blue, 500}},
          nullptr,
          BetOutcome::NoBet,
          1500,
          "The race had no winner. Your 1,500 coins were refunded.",
-         1500},
-        {{}, pink, BetOutcome::NoBet, 0, "No bets were placed.", 0},
+         1500,
+         {"Red: stake 1,000, refunded 1,000 coins", "Blue: stake 500, refunded 500 coins"}},
+        {{}, pink, BetOutcome::NoBet, 0, "No bets were placed.", 0, {}},
     };
     for (const Case& c : cases) {
         for (auto [square, amount] : c.stakes) ASSERT_TRUE(book().PlaceBet(square, amount));
         const int before = player().CurrentCoins();
+        tests::LogCapture capture;
         auto result = book().ProcessBetResults(c.winner);
+        std::vector<std::string> settled;
+        for (const std::string& line : capture.Of(engine::LogType::Trace))
+            if (line.rfind(kSettled, 0) == 0) settled.push_back(line.substr(kSettled.size()));
+        EXPECT_EQ(settled, c.settled) << c.text;
         EXPECT_EQ(result.Outcome, c.outcome) << c.text;
         EXPECT_EQ(result.AmountChanged, c.amount) << c.text;
         EXPECT_EQ(result.DefaultDescription, c.text);

@@ -155,6 +155,11 @@ TEST_F(VictoryScreenTest, TheCelebrationFollowsTheOutcomeAndCleansItselfUp) {
         Seconds(0.04);  // the intro has ended
         EXPECT_EQ(static_cast<int>(panel.ConfettiObjects().size()), c.effects);
         EXPECT_EQ(LiveNamed("Confetti_"), c.effects ? 80 : 0);
+        for (const engine::Ref<GameObject>& effect : panel.ConfettiObjects())
+            if (auto* text = effect->GetComponent<engine::Text>()) {
+                EXPECT_GT(text->outlineWidth, 0);  // readable over a winner of its colour
+                EXPECT_LT(text->outlineColor.r + text->outlineColor.g + text->outlineColor.b, 1);
+            }
         EXPECT_GE(panel.EffectSequenceCount(), 1u);  // the winner's picture wobbles
         const auto played = PlayedClips();
         EXPECT_NE(std::find(played.begin(), played.end(), c.sound), played.end());
@@ -206,6 +211,27 @@ TEST_F(VictoryScreenTest, WonCoinsFlyToTheCoinDisplayAndTheLabelCountsUp) {
     EXPECT_EQ(labels.front(), "1.5k");
     EXPECT_EQ(labels[1], "1,000");
     EXPECT_EQ(labels.back(), "1,500");
+}
+
+TEST_F(VictoryScreenTest, TheCoinPillGrowsWithACountedUpBalanceInFull) {
+    LoadRace({{"Bob", SquareColorType::Pink}}, 1234567);
+    VictoryPanelUI& panel = ShowResult("Bob", BetResultData::BetWon(500));
+    Seconds(2);  // the coins have landed and the count-up has ended
+    auto& label = Find<engine::Text>("CoinDisplay/PlayerCoinsText");
+    ASSERT_EQ(label.text, "1,234,567");
+    Step();  // laid out again before the frame is drawn
+    // The label's text as measured, from where it starts, against the pill on the screen.
+    const auto& l = static_cast<const engine::RectTransform&>(label.transform());
+    const auto& pill = static_cast<const engine::RectTransform&>(Find("CoinDisplay").transform());
+    const float textLeft = l.TransformPoint(engine::Vec3{l.rect().xMin(), 0, 0}).x;
+    const float textRight =
+        l.TransformPoint(engine::Vec3{l.rect().xMin() + label.preferredSize().x, 0, 0}).x;
+    const float pillLeft = pill.TransformPoint(engine::Vec3{pill.rect().xMin(), 0, 0}).x;
+    const float pillRight = pill.TransformPoint(engine::Vec3{pill.rect().xMax(), 0, 0}).x;
+    EXPECT_GT(textLeft, CentreOf(Find("CoinDisplay/CoinIcon")).x);
+    EXPECT_LT(textRight, pillRight) << "pill " << pillLeft << " to " << pillRight;
+    EXPECT_GE(textLeft, pillLeft);
+    panel.CleanupEffects();
 }
 
 TEST_F(VictoryScreenTest, LeavingForTheMenuRemovesEveryEffectThroughTheFallingConfetti) {
