@@ -1,7 +1,8 @@
 // Arbitrary bytes into the user-map reader, and as a map name into the writer (a typed name
 // reaches it unchecked). Whatever is written must read back, and writing it again must change
 // nothing: the written text is what the race's loader gets. Every parsed record then goes
-// through the loader's bounds, which must leave nothing unplaceable.
+// through the loader's bounds, which must leave nothing unplaceable. Whatever the quick reader
+// takes in, the library's reader must read alike.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -9,9 +10,12 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "game/core/UserMapObjectLimits.h"
+#include "game/editor/MapJson.h"
 #include "game/editor/UserMapData.h"
+#include "game/editor/UserMapReader.h"
 
 using Tovrik::Core::UserMapObjectCheck;
 using Tovrik::MapEditor::UserMapData;
@@ -33,6 +37,17 @@ void RequireStableWrite(const UserMapData& map) {
         Require(again.map.objects.size() == map.objects.size(), "objects lost or gained");
         Require(again.map.ToJson(true) == pretty, "writing the read-back map changes the text");
     }
+}
+
+// The quick reader must read whatever it takes in as the library's reader does.
+void RequireSameAsLibraryReader(std::string_view bytes,
+                                const Tovrik::MapEditor::UserMapParseResult& parsed) {
+    Tovrik::MapEditor::UserMapReader full;
+    Tovrik::MapEditor::MapJson::sax_parse(bytes, &full);
+    const auto expected = std::move(full).Result();
+    Require(parsed.kind == expected.kind && parsed.error == expected.error &&
+                parsed.map.ToJson(false) == expected.map.ToJson(false),
+            "the quick reader reads otherwise than the library's reader");
 }
 
 bool Within(float value, float low, float high) {
@@ -62,6 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     RequireStableWrite({.mapName = std::string(bytes), .objects = {}});
     const auto parsed = UserMapData::FromJson(bytes);
+    RequireSameAsLibraryReader(bytes, parsed);
     if (!parsed.Ok()) return 0;
     RequireStableWrite(parsed.map);
     for (const UserMapObjectData& record : parsed.map.objects) RequirePlaceable(record);

@@ -129,11 +129,14 @@ void UserMapLoader::CreateObjectFromData(const MapEditor::UserMapObjectData& obj
     // Posed as it is created: every later move of a body costs the physics a proxy update.
     engine::GameObject* created = engine::Instantiate(
         *entry->prefab, {placed.position.x, placed.position.y, 0}, placed.rotation, &parent);
-    created->transform().SetLocalScale({placed.scale.x, placed.scale.y, 1});
+    // Its creation steps have run with the template's scale, as before any change; setting the
+    // same scale again would only reshape its colliders for nothing.
+    const engine::Vec3 scale{placed.scale.x, placed.scale.y, 1};
+    if (created->transform().localScale() != scale) created->transform().SetLocalScale(scale);
     if (auto* renderer = created->GetComponent<engine::SpriteRenderer>())
         renderer->color = placed.colorRGBA.ToColor();
-    Log::Trace("[UserMapLoader] Created object: {} at {}", placed.id,
-               PositionText(placed.position));
+    Log::Trace("[UserMapLoader] Created object: {} at ({:.2f}, {:.2f})", placed.id,
+               placed.position.x, placed.position.y);
 }
 
 }  // namespace Tovrik::Core

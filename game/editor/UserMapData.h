@@ -23,7 +23,8 @@ struct UserMapData {
 
     // Fails on text that is not JSON, holds a number beyond float range, or whose top level is
     // not an object. Beyond that it reads what it can, as the writer would have written it:
-    // - missing keys, and values of another type, leave the field's default;
+    // - missing keys, and values of another type, leave the field's default; a key given twice
+    //   counts once, with its last value whole;
     // - unknown keys are ignored; an element of "objects" that is not an object reads as a fresh
     //   object (kind 0), so the loader reports it;
     // - integer fields take whole JSON integers only, clamped to the field's range (bytes to

@@ -141,6 +141,10 @@ TEST(UserMapData, ReadsLenientlyKeepingDefaultsForWhatItCannotUse) {
     farKind.id = static_cast<PrefabType>(std::numeric_limits<int>::max());
     UserMapObjectData negativeKind;
     negativeKind.id = static_cast<PrefabType>(std::numeric_limits<int>::min());
+    UserMapObjectData lastPosition;
+    lastPosition.position = {0, 3};
+    UserMapObjectData placedKind;
+    placedKind.id = PrefabType::Obstacle;
 
     const Case cases[] = {
         {"{}", {}},
@@ -154,6 +158,14 @@ TEST(UserMapData, ReadsLenientlyKeepingDefaultsForWhatItCannotUse) {
         {R"({"objects": [{"id": 99999999999999999999}, {"id": 18446744073709551615},
              {"id": -99999999999}]})",
          {.mapName = "", .objects = {fresh, farKind, negativeKind}}},
+        // A key given twice counts once, with its last value whole.
+        {R"({"mapName": "A", "objects": [1], "mapName": "B", "objects": [{"position": {"x": 2},
+             "position": {"y": 3}, "rotation": 5, "rotation": "x"}]})",
+         {.mapName = "B", .objects = {lastPosition}}},
+        // Escapes and a byte-order mark, alike.
+        {"\xEF\xBB\xBF"
+         R"({"m\u0061pName": "\u00c9", "objects": [{"id": 5}], "mapName": "\"B"})",
+         {.mapName = "\"B", .objects = {placedKind}}},
     };
     for (const Case& c : cases) {
         const auto read = UserMapData::FromJson(c.text);
