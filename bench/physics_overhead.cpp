@@ -5,13 +5,12 @@
 // give engine time / raw time per N.
 #include <box2d/box2d.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <random>
 #include <vector>
 
+#include "bench/TimeInTurns.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -21,8 +20,6 @@
 using namespace engine;
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // What a game component does with contacts: counts the hard ones.
 class ImpactCounter : public Component {
@@ -134,13 +131,6 @@ private:
     std::vector<b2Body*> boxes_;
 };
 
-template <class World>
-double TimeSteps(World& world, int steps) {
-    const auto start = Clock::now();
-    for (int i = 0; i < steps; ++i) world.Step();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
 // The median over rounds of engine time / raw time for the same stretch of the simulation, so
 // that a burst of noise in one round does not move the result.
 double Measure(int n) {
@@ -148,24 +138,18 @@ double Measure(int n) {
     EngineArena engineArena(arena);
     RawArena raw(arena);
     const int chunk = 10, rounds = n <= 100 ? 200 : n <= 1000 ? 60 : 16;
-    TimeSteps(engineArena, chunk);  // warm-up
-    TimeSteps(raw, chunk);
-    double engineSeconds = 0, rawSeconds = 0;
-    std::vector<double> ratios;
-    for (int r = 0; r < rounds; ++r) {
-        const double e = TimeSteps(engineArena, chunk), w = TimeSteps(raw, chunk);
-        engineSeconds += e;
-        rawSeconds += w;
-        ratios.push_back(e / w);
-    }
-    std::nth_element(ratios.begin(), ratios.begin() + rounds / 2, ratios.end());
+    auto engineStep = [&] { engineArena.Step(); };
+    auto rawStep = [&] { raw.Step(); };
+    TimeInTurns(1, chunk, engineStep, rawStep);  // warm-up
+    const TurnTimes times = TimeInTurns(rounds, chunk, engineStep, rawStep);
     int drifted = 0;
     for (std::size_t i = 0; i < arena.boxes.size(); ++i)
         if (engineArena.Position(i) != raw.Position(i)) ++drifted;
     const int steps = chunk * rounds;
     std::printf("N=%d steps=%d engine=%.3f ms/step raw=%.3f ms/step boxes off the raw track=%d\n",
-                n, steps, engineSeconds / steps * 1e3, rawSeconds / steps * 1e3, drifted);
-    return ratios[rounds / 2];
+                n, steps, times.firstSeconds / steps * 1e3, times.secondSeconds / steps * 1e3,
+                drifted);
+    return times.medianRatio;
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 // The race's cost: (a) a whole 60 s race on the proving ground, simulated headless as the game
-// runs it; (b) a clone storm of 1,000 racing squares in a walled arena, one frame a fixed step;
-// (c) the same storm's bodies stepped by bare Box2D, for the ratio of the two. Prints a summary
-// and the process's peak memory. `race_bench storm SECONDS` runs only the storm, that long in game
-// time, for the peak memory of a long storm.
+// runs it; (b) clone storms of 1,000 and 4,000 racing squares in a walled arena, one frame a
+// fixed step; (c) the same storm's bodies stepped by bare Box2D in turns with (b), for the ratio
+// of the two. Prints a summary and the process's peak memory.
 #include <box2d/box2d.h>
 #include <sys/resource.h>
 
@@ -13,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/TimeInTurns.h"
 #include "content/Content.h"
 #include "content/race/RaceTemplates.h"
 #include "engine/app/EngineModules.h"
@@ -65,7 +65,47 @@ void WholeRace(std::uint64_t seed) {
                 static_cast<unsigned long long>(seed), settledAt, wall, steps / wall);
 }
 
-// (b) and (c): squares spread over a walled arena, launched, then stepped.
+// The bare world: the storm's walls and squares as Box2D bodies with the squares' own material
+// (mass 1, frictionless, elastic, no rotation, continuous), placed and launched as they are.
+class BareStorm {
+public:
+    BareStorm(float half, const std::vector<Tovrik::Entities::SquareController*>& squares)
+        : world_({0, 0}) {
+        Add({0, half}, {half, 0.5f}, b2_staticBody, {});
+        Add({0, -half}, {half, 0.5f}, b2_staticBody, {});
+        Add({half, 0}, {0.5f, half}, b2_staticBody, {});
+        Add({-half, 0}, {0.5f, half}, b2_staticBody, {});
+        for (auto* s : squares)
+            Add(s->transform().position().xy(), {0.4f, 0.4f}, b2_dynamicBody,
+                s->body()->velocity());
+    }
+    void Frame() {
+        world_.Step(static_cast<float>(engine::Clock::kFixedStep), 8, 3);  // as the engine
+    }
+
+private:
+    void Add(Vec2 at, Vec2 extent, b2BodyType type, Vec2 v) {
+        b2BodyDef def;
+        def.type = type;
+        def.position.Set(at.x, at.y);
+        def.linearVelocity.Set(v.x, v.y);
+        def.fixedRotation = type == b2_dynamicBody;
+        def.bullet = type == b2_dynamicBody;
+        b2PolygonShape shape;
+        shape.SetAsBox(extent.x, extent.y);
+        b2FixtureDef fixture;
+        fixture.shape = &shape;
+        fixture.density = 1 / (4 * extent.x * extent.y);  // mass 1, as the square's body
+        fixture.friction = 0;
+        fixture.restitution = 1;
+        world_.CreateBody(&def)->CreateFixture(&fixture);
+    }
+    b2World world_;
+};
+
+// (b) and (c): squares spread over a walled arena and launched; the engine's storm and the same
+// bodies in a bare world then advance in turns, ten frames at a time, so that both see the same
+// load on a busy machine. The ratio is the median over the turns.
 void CloneStorm(int count, int frames) {
     Random::Seed(3);
     Game game;
@@ -95,42 +135,16 @@ void CloneStorm(int count, int frames) {
         s->Initialize();
         s->StartMoving();
     }
+    BareStorm bare(half, squares);
     // One fixed step a frame, so every frame does the same work.
     const double step = engine::Clock::kFixedStep;
-    const auto start = WallClock::now();
-    for (int i = 0; i < frames; ++i) game.rt.Frame(step);
-    const double engineMs = Seconds(start) * 1000 / frames;
-
-    // The same bodies in a bare world.
-    b2World world({0, 0});
-    auto body = [&](Vec2 at, Vec2 extent, b2BodyType type, Vec2 v) {
-        b2BodyDef def;
-        def.type = type;
-        def.position.Set(at.x, at.y);
-        def.linearVelocity.Set(v.x, v.y);
-        def.fixedRotation = type == b2_dynamicBody;
-        def.bullet = type == b2_dynamicBody;
-        b2PolygonShape shape;
-        shape.SetAsBox(extent.x, extent.y);
-        b2FixtureDef fixture;
-        fixture.shape = &shape;
-        fixture.density = 1;
-        world.CreateBody(&def)->CreateFixture(&fixture);
-    };
-    body({0, half}, {half, 0.5f}, b2_staticBody, {});
-    body({0, -half}, {half, 0.5f}, b2_staticBody, {});
-    body({half, 0}, {0.5f, half}, b2_staticBody, {});
-    body({-half, 0}, {0.5f, half}, b2_staticBody, {});
-    for (auto* s : squares)
-        if (s->isActiveAndEnabled())
-            body(s->transform().position().xy(), {0.4f, 0.4f}, b2_dynamicBody,
-                 s->body()->velocity());
-    const auto rawStart = WallClock::now();
-    for (int i = 0; i < frames; ++i)
-        world.Step(static_cast<float>(engine::Clock::kFixedStep), 8, 3);
-    const double rawMs = Seconds(rawStart) * 1000 / frames;
+    auto engineFrame = [&] { game.rt.Frame(step); };
+    auto bareFrame = [&] { bare.Frame(); };
+    const int chunk = 10, turns = frames / chunk;
+    const TurnTimes times = TimeInTurns(turns, chunk, engineFrame, bareFrame);
+    const double perFrame = 1000.0 / (chunk * turns);
     std::printf("clone_storm squares=%d frame_ms=%.3f raw_box2d_ms=%.3f ratio=%.2f\n", count,
-                engineMs, rawMs, engineMs / rawMs);
+                times.firstSeconds * perFrame, times.secondSeconds * perFrame, times.medianRatio);
 }
 
 double PeakMemoryMb() {
@@ -141,14 +155,16 @@ double PeakMemoryMb() {
 
 }  // namespace
 
+// `race_bench storm SQUARES FRAMES` runs that one storm alone, for a profiler or for the peak
+// memory of a long storm (12,000 frames: 200 s).
 int main(int argc, char** argv) {
     Log::SetConsoleLevel(LogType::Error);  // the races' own lines would bury the figures
-    if (argc == 3 && std::string_view(argv[1]) == "storm") {
-        const double seconds = std::atof(argv[2]);
-        CloneStorm(1000, static_cast<int>(std::lround(seconds / engine::Clock::kFixedStep)));
+    if (argc == 4 && std::string_view(argv[1]) == "storm") {
+        CloneStorm(std::atoi(argv[2]), std::atoi(argv[3]));
     } else {
         for (std::uint64_t seed : {1, 7, 11}) WholeRace(seed);
         CloneStorm(1000, 300);
+        CloneStorm(4000, 100);
     }
     std::printf("peak_memory_mb=%.1f\n", PeakMemoryMb());
     return 0;

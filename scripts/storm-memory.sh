@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Races a user map of SQUARES squares (default 1000) shut in a walled box for SECONDS of game time
 # (default 200) in one headless process through the real screens and driver, then prints the
-# process's peak resident memory. (`race_bench storm SECONDS` prints the same storm's peak
+# process's peak resident memory. (`race_bench storm 1000 12000` prints the same storm's peak
 # without the screens.)
 #   usage: scripts/storm-memory.sh [SQUARES] [SECONDS] [TOVRIK]    (build/release/tovrik)
 set -euo pipefail

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The window's own cost a frame under Xvfb at 540 x 960: the game's CPU time (all its threads,
-# the software GL rasteriser's included) for a long and a short run, at the start screen and in
+# a software rasteriser's included) for a long and a short run, at the start screen and in
 # a race, the difference divided by the frames between them. Prints milliseconds a frame.
 #   usage: scripts/window-frame-time.sh [FRAMES] [TOVRIK]    (defaults: 600, build/release/tovrik)
 set -euo pipefail

@@ -103,25 +103,34 @@ void SdlAudioBackend::Stop(ObjectId owner, double) {
             Mix_HaltChannel(channel);
 }
 
-}  // namespace
-
-std::unique_ptr<AudioBackend> OpenSdlAudioBackend() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning("Audio: SDL audio did not start ({}); sounds are off.", SDL_GetError());
-        return nullptr;
-    }
+AudioOpening Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return {nullptr, fmt::format("Audio: SDL audio did not start ({}); sounds are off.",
+                                     SDL_GetError())};
     if (Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
-        Log::Warning("Audio: the device did not open ({}); sounds are off.", Mix_GetError());
+        AudioOpening failed{
+            nullptr,
+            fmt::format("Audio: the device did not open ({}); sounds are off.", Mix_GetError())};
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        return failed;
     }
     Mix_AllocateChannels(kVoices);
     int frequency = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
-    Log::Info("Audio: SDL_mixer on '{}' at {} Hz, {} channels, {} voices.",
-              SDL_GetCurrentAudioDriver(), frequency, channels, kVoices);
-    return std::make_unique<SdlAudioBackend>(frequency, format, channels);
+    return {std::make_unique<SdlAudioBackend>(frequency, format, channels),
+            fmt::format("Audio: SDL_mixer on '{}' at {} Hz, {} channels, {} voices.",
+                        SDL_GetCurrentAudioDriver(), frequency, channels, kVoices)};
+}
+
+}  // namespace
+
+std::future<AudioOpening> OpenSdlAudioBackend() {
+    return std::async(std::launch::async, [] {
+        AudioOpening opened = Open();
+        SDL_TLSCleanup();  // SDL keeps an error text for every thread that failed a call
+        return opened;
+    });
 }
 
 }  // namespace engine

@@ -45,6 +45,11 @@ public:
     virtual const char* ClassName() const = 0;
     virtual bool HasTriggerHandler() const { return false; }
     virtual bool HasCollisionHandler() const { return false; }
+    // Whether the class overrides the stay callback of that kind: stays nobody takes are not
+    // recorded.
+    virtual bool HasStayHandler(bool /*trigger*/) const { return false; }
+    // Whether the class overrides OnTransformChanged: transform writes tell only those.
+    virtual bool HasTransformHandler() const { return true; }
     virtual unsigned FramePhases() const {
         return kFixedUpdatePhase | kUpdatePhase | kLateUpdatePhase;
     }
@@ -132,6 +137,15 @@ constexpr bool OverridesCollision() {
            ENGINE_DETAIL_OVERRIDES(T, OnCollisionExit2D);
 }
 template <class T>
+constexpr bool OverridesStay(bool trigger) {
+    return trigger ? ENGINE_DETAIL_OVERRIDES(T, OnTriggerStay2D)
+                   : ENGINE_DETAIL_OVERRIDES(T, OnCollisionStay2D);
+}
+template <class T>
+constexpr bool OverridesTransformChanged() {
+    return ENGINE_DETAIL_OVERRIDES(T, OnTransformChanged);
+}
+template <class T>
 constexpr unsigned FramePhasesOf() {
     return (ENGINE_DETAIL_OVERRIDES(T, FixedUpdate) ? kFixedUpdatePhase : 0u) |
            (ENGINE_DETAIL_OVERRIDES(T, Update) ? kUpdatePhase : 0u) |
@@ -143,22 +157,28 @@ constexpr unsigned FramePhasesOf() {
 }  // namespace engine
 
 // Declares a component class's run-time type information. Put it first in the class body.
-#define ENGINE_COMPONENT(Type)                               \
-public:                                                      \
-    static constexpr const char* StaticClassName() {         \
-        return #Type;                                        \
-    }                                                        \
-    const char* ClassName() const override {                 \
-        return #Type;                                        \
-    }                                                        \
-    bool HasTriggerHandler() const override {                \
-        return ::engine::detail::OverridesTrigger<Type>();   \
-    }                                                        \
-    bool HasCollisionHandler() const override {              \
-        return ::engine::detail::OverridesCollision<Type>(); \
-    }                                                        \
-    unsigned FramePhases() const override {                  \
-        return ::engine::detail::FramePhasesOf<Type>();      \
-    }                                                        \
-                                                             \
+#define ENGINE_COMPONENT(Type)                                      \
+public:                                                             \
+    static constexpr const char* StaticClassName() {                \
+        return #Type;                                               \
+    }                                                               \
+    const char* ClassName() const override {                        \
+        return #Type;                                               \
+    }                                                               \
+    bool HasTriggerHandler() const override {                       \
+        return ::engine::detail::OverridesTrigger<Type>();          \
+    }                                                               \
+    bool HasCollisionHandler() const override {                     \
+        return ::engine::detail::OverridesCollision<Type>();        \
+    }                                                               \
+    bool HasStayHandler(bool trigger) const override {              \
+        return ::engine::detail::OverridesStay<Type>(trigger);      \
+    }                                                               \
+    bool HasTransformHandler() const override {                     \
+        return ::engine::detail::OverridesTransformChanged<Type>(); \
+    }                                                               \
+    unsigned FramePhases() const override {                         \
+        return ::engine::detail::FramePhasesOf<Type>();             \
+    }                                                               \
+                                                                    \
 private:

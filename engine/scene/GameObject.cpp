@@ -24,10 +24,14 @@ GameObject* GameObject::CreateIn(Scene* scene, std::string name, Transform* pare
     auto* go = new GameObject(std::move(name), scene);  // freed by Lifecycle::Free
     go->transform_ = transform.get();
     transform->gameObject_ = go;
-    go->components_.push_back(std::move(transform));
+    go->Adopt(std::move(transform));
     go->transform_->parent_ = parent;
     if (auto* siblings = go->transform_->Siblings()) siblings->push_back(go->transform_);
-    if (scene) Runtime::Current().lifecycle().Refresh(*go->transform_);
+    if (scene) {
+        Lifecycle& lifecycle = Runtime::Current().lifecycle();
+        lifecycle.HierarchyChanged();
+        lifecycle.Refresh(*go->transform_);
+    }
     return go;
 }
 
@@ -40,15 +44,26 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    if (!IsPrototype()) Runtime::Current().lifecycle().Refresh(*this);
+    if (IsPrototype()) return;
+    Lifecycle& lifecycle = Runtime::Current().lifecycle();
+    lifecycle.HierarchyChanged();
+    lifecycle.Refresh(*this);
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
-    components_.push_back(std::move(component));
-    if (!IsPrototype()) Runtime::Current().lifecycle().Refresh(*c);
+    Adopt(std::move(component));
+    if (IsPrototype()) return c;
+    Lifecycle& lifecycle = Runtime::Current().lifecycle();
+    lifecycle.HierarchyChanged();
+    lifecycle.Refresh(*c);
     return c;
+}
+
+void GameObject::Adopt(std::unique_ptr<Component> component) {
+    if (component->HasTransformHandler()) transformListeners_.push_back(component.get());
+    components_.push_back(std::move(component));
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {
@@ -84,6 +99,7 @@ void DontDestroyOnLoad(GameObject* object) {
     std::erase(*object->transform().Siblings(), &object->transform());
     object->SetSceneRecursive(&persistent);
     object->transform().Siblings()->push_back(&object->transform());
+    Runtime::Current().lifecycle().HierarchyChanged();
 }
 
 }  // namespace engine

@@ -85,6 +85,7 @@ private:
     template <class F>
     bool VisitPreOrder(bool includeInactive, F&& f) const;
     void SetSceneRecursive(Scene* scene);
+    void Adopt(std::unique_ptr<Component> component);
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -95,6 +96,8 @@ private:
     Scene* scene_ = nullptr;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    // The components that take OnTransformChanged, in the order of components_.
+    std::vector<Component*> transformListeners_;
 };
 
 template <class TTransform>

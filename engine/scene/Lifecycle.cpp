@@ -20,6 +20,7 @@ void Lifecycle::Refresh(Component& component) {
     }
     const bool shouldBeLive =
         active && component.enabled_ && go.activeInHierarchy() && !component.markedForDestroy_;
+    if (shouldBeLive != component.live_) HierarchyChanged();
     if (shouldBeLive && !component.live_) {
         component.live_ = true;
         if (!component.started_ && !component.startQueued_) {
@@ -59,6 +60,7 @@ void Lifecycle::RunStartPass() {
             c->startQueued_ = false;
             if (c->started_ || !c->live_ || c->markedForDestroy_) continue;
             c->started_ = true;
+            HierarchyChanged();
             c->Start();
         }
     }
@@ -66,6 +68,7 @@ void Lifecycle::RunStartPass() {
 
 void Lifecycle::MarkForDestroy(GameObject& object, double delaySeconds) {
     if (delaySeconds <= 0) {
+        HierarchyChanged();
         std::vector<Transform*> stack{&object.transform()};
         while (!stack.empty()) {
             Transform* t = stack.back();
@@ -80,6 +83,7 @@ void Lifecycle::MarkForDestroy(GameObject& object, double delaySeconds) {
 
 void Lifecycle::MarkForDestroy(Component& component) {
     component.markedForDestroy_ = true;
+    HierarchyChanged();
     destroyQueue_.push_back({component.Id(), Runtime::Current().clock().time});
 }
 
@@ -102,6 +106,7 @@ void Lifecycle::RunDeferredDestroys() {
 }
 
 void Lifecycle::Deactivate(GameObject& object) {
+    HierarchyChanged();
     for (const auto& c : object.components_) {
         if (c->live_) {
             c->live_ = false;
@@ -160,6 +165,7 @@ void Lifecycle::DestroyNow(const std::vector<Ref<GameObject>>& objects) {
         ref->transform().parent_ = nullptr;
         Free(*ref);
     }
+    HierarchyChanged();
 }
 
 void Lifecycle::DestroyNow(Component& component) {
@@ -170,10 +176,12 @@ void Lifecycle::DestroyNow(Component& component) {
     }
     Runtime::Current().routines().StopAll(component);
     if (component.awoken_) component.OnDestroy();
+    std::erase(go.transformListeners_, &component);
     auto& list = go.components_;
     auto it = std::find_if(list.begin(), list.end(),
                            [&](const auto& c) { return c.get() == &component; });
     if (it != list.end()) list.erase(it);
+    HierarchyChanged();
 }
 
 void Lifecycle::Free(GameObject& object) {
@@ -183,6 +191,7 @@ void Lifecycle::Free(GameObject& object) {
     }
     object.transform().children_.clear();
     // Components go in reverse order of addition; the transform, added first, goes last.
+    object.transformListeners_.clear();
     while (!object.components_.empty()) object.components_.pop_back();
     delete &object;
 }

@@ -2,6 +2,7 @@
 // phases, and deferred or immediate destruction.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -29,6 +30,12 @@ public:
         Lifecycle& lifecycle_;
     };
     bool suspended() const { return suspended_ > 0; }
+
+    // Moves on whenever what the per-frame walks visit may have changed: an object made,
+    // destroyed, moved in the hierarchy or (de)activated; a component added, removed, enabled,
+    // disabled, started or marked for destruction. Walks that saw the same count see the same.
+    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+    void HierarchyChanged() { ++hierarchyVersion_; }
 
     // Brings every component of the subtree to the state its flags ask for: creation step if
     // due, enable or disable step, start queued.
@@ -58,6 +65,7 @@ private:
     static void Free(GameObject& object);
 
     int suspended_ = 0;
+    std::uint64_t hierarchyVersion_ = 0;
     std::vector<Ref<Component>> startQueue_;
     std::vector<Pending> destroyQueue_;
 };

@@ -1,5 +1,8 @@
 #include "engine/scene/Runtime.h"
 
+#include <bit>
+#include <utility>
+
 #include "engine/core/Check.h"
 #include "engine/core/Log.h"
 
@@ -9,24 +12,52 @@ Runtime* g_current = nullptr;
 
 constexpr unsigned kAnyPhase = ~0u;
 
-// The components whose per-frame step is due, gathered first so that steps may create,
-// destroy or re-parent objects while the phase runs. Only those whose class overrides the step.
-std::vector<Ref<Component>> Receivers(const Runtime& rt, unsigned phase) {
-    std::vector<Ref<Component>> out;
+// The components whose per-frame step is due, in search order: only those whose class overrides
+// the step.
+void GatherReceivers(const Runtime& rt, unsigned phase, std::vector<Ref<Component>>& out) {
+    out.clear();
     rt.ForEachObject(false, [&](GameObject& go) {
         for (const auto& c : go.components())
             if (c->ReceivesEvents() && (c->FramePhases() & phase)) out.emplace_back(c.get());
         return false;
     });
-    return out;
+}
+
+// Steps may create, destroy or re-parent objects while the phase runs: the walk goes over the
+// receivers as gathered at its start and checks each one again before its step.
+template <class Step>
+void Walk(const std::vector<Ref<Component>>& receivers, Step step) {
+    for (const auto& ref : receivers)
+        if (Component* c = ref.Get(); c && c->ReceivesEvents()) step(*c);
 }
 
 template <class Step>
 void RunPhase(const Runtime& rt, unsigned phase, Step step) {
-    for (auto& ref : Receivers(rt, phase))
-        if (Component* c = ref.Get(); c && c->ReceivesEvents()) step(*c);
+    std::vector<Ref<Component>> receivers;
+    GatherReceivers(rt, phase, receivers);
+    Walk(receivers, step);
 }
 }  // namespace
+
+// A frame's phase gathers its receivers again only when the hierarchy changed since it last did;
+// otherwise the list is the one the walk over the objects would give.
+template <class Step>
+void Runtime::RunFramePhase(FramePhase phase, Step step) {
+    PhaseReceivers& cached = phaseReceivers_[std::countr_zero(static_cast<unsigned>(phase))];
+    if (cached.version != lifecycle_.hierarchyVersion()) {
+        GatherReceivers(*this, phase, cached.components);
+        cached.version = lifecycle_.hierarchyVersion();
+    }
+    // Taken out for the walk, in case a step runs a frame of its own; put back unless that one
+    // gathered a newer list meanwhile.
+    std::vector<Ref<Component>> receivers = std::move(cached.components);
+    const std::uint64_t version = std::exchange(cached.version, kNotGathered);
+    Walk(receivers, step);
+    if (cached.version == kNotGathered) {
+        cached.components = std::move(receivers);
+        cached.version = version;
+    }
+}
 
 Runtime::Runtime() : previous_(g_current) {
     g_current = this;
@@ -55,10 +86,10 @@ void Runtime::Frame(double realDelta) {
     for (int i = 0; i < fixedSteps; ++i) FixedStep();
     for (auto& m : modules_) m->DispatchInput();
     lifecycle_.RunStartPass();
-    RunPhase(*this, kUpdatePhase, [](Component& c) { c.Update(); });
+    RunFramePhase(kUpdatePhase, [](Component& c) { c.Update(); });
     routines_.RunFramePhase();
     for (auto& m : modules_) m->UpdateTweens();
-    RunPhase(*this, kLateUpdatePhase, [](Component& c) { c.LateUpdate(); });
+    RunFramePhase(kLateUpdatePhase, [](Component& c) { c.LateUpdate(); });
     lifecycle_.RunDeferredDestroys();
     for (auto& m : modules_) m->Render();
     routines_.RunEndOfFramePhase();
@@ -67,7 +98,7 @@ void Runtime::Frame(double realDelta) {
 
 void Runtime::FixedStep() {
     clock_.BeginFixedStep();
-    RunPhase(*this, kFixedUpdatePhase, [](Component& c) { c.FixedUpdate(); });
+    RunFramePhase(kFixedUpdatePhase, [](Component& c) { c.FixedUpdate(); });
     // What the fixed updates made has started before the step can report its contacts.
     lifecycle_.RunStartPass();
     for (auto& m : modules_) m->PhysicsStep(Clock::kFixedStep);

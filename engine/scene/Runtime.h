@@ -2,6 +2,8 @@
 // one frame at a time in a fixed order. One runtime exists at a time; tests make their own.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -57,9 +59,18 @@ public:
     void ForEachObject(bool includeInactive, F&& f) const;
 
 private:
+    // The receivers of one frame phase as last gathered, and the hierarchy version they show.
+    static constexpr std::uint64_t kNotGathered = ~std::uint64_t{0};
+    struct PhaseReceivers {
+        std::uint64_t version = kNotGathered;
+        std::vector<Ref<Component>> components;
+    };
+
     template <class M>
     void ForEachModule(M method);
     void FixedStep();
+    template <class Step>
+    void RunFramePhase(FramePhase phase, Step step);
 
     Clock clock_;
     Lifecycle lifecycle_;
@@ -67,6 +78,7 @@ private:
     SceneManager scenes_;
     PreferenceStore prefs_;
     std::vector<std::unique_ptr<EngineModule>> modules_;
+    std::array<PhaseReceivers, 3> phaseReceivers_;
     Runtime* previous_ = nullptr;
 };
 

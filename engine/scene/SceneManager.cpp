@@ -52,6 +52,7 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
                         "a scene cannot be loaded while objects are being built; use LoadScene");
     TearDown(*active_);
     active_ = std::make_unique<Scene>(name);
+    rt.lifecycle().HierarchyChanged();
     rt.NotifySceneUnloaded();
 
     Lifecycle& lifecycle = rt.lifecycle();

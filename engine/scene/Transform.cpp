@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -111,6 +112,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     parent_ = parent;
     if (parent) gameObject().SetSceneRecursive(parent->gameObject().scene_);
     if (auto* s = Siblings()) s->push_back(this);
+    OrderChanged();
 
     if (worldPositionStays) {
         localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPos) : worldPos;
@@ -146,6 +148,11 @@ void Transform::SetSiblingIndex(std::size_t index) {
     if (!s) return;
     std::erase(*s, this);
     s->insert(s->begin() + static_cast<std::ptrdiff_t>(std::min(index, s->size())), this);
+    OrderChanged();
+}
+
+void Transform::OrderChanged() const {
+    if (Runtime::Exists()) Runtime::Current().lifecycle().HierarchyChanged();
 }
 
 void Transform::SetAsLastSibling() {
@@ -156,7 +163,7 @@ void Transform::SetAsFirstSibling() {
 }
 
 void Transform::Changed() {
-    for (const auto& c : gameObject().components()) c->OnTransformChanged();
+    for (Component* c : gameObject().transformListeners_) c->OnTransformChanged();
     for (Transform* child : children_) child->Changed();
 }
 

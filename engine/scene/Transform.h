@@ -66,6 +66,8 @@ private:
     friend void DontDestroyOnLoad(GameObject*);
     std::vector<Transform*>* Siblings() const;
     void Changed();
+    // The hierarchy's order changed: the runtime's walks gather their components again.
+    void OrderChanged() const;
 
     Vec3 localPosition_;
     float localRotation_ = 0;

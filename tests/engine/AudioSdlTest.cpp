@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
@@ -56,14 +58,31 @@ TEST(AudioSdl, TheMixerPlaysBurstsOfOverlappingVoicesOnTheDummyDriver) {
     EXPECT_EQ(audio.PlayingCount(), 64);
 }
 
+TEST(AudioSdl, TheDeviceOpensOnAWorkerAndIsTakenAtAFrameStart) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    std::vector<LogMessage> messages;
+    const auto listening =
+        Log::MessageReceived().Connect([&](const LogMessage& m) { messages.push_back(m); });
+    auto audio = AudioSystem::Create(false);
+    for (int i = 0; i < 500 && messages.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        audio->BeginFrame();
+    }
+    Log::MessageReceived().Disconnect(listening);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].type, LogType::Info);
+    EXPECT_NE(messages[0].text.find("SDL_mixer on 'dummy'"), std::string::npos) << messages[0].text;
+    EXPECT_STREQ(audio->backend().name(), "SDL_mixer");
+}
+
 TEST(AudioSdl, FallsBackToTheNullBackendWithAWarningWhenNoDeviceOpens) {
     ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
     std::vector<LogMessage> messages;
     const auto listening =
         Log::MessageReceived().Connect([&](const LogMessage& m) { messages.push_back(m); });
-    auto audio = AudioSystem::Create(false);
-    Log::MessageReceived().Disconnect(listening);
+    auto audio = AudioSystem::Create(false);  // the device opens on a worker
     EXPECT_STREQ(audio->backend().name(), "null");
+    Log::MessageReceived().Disconnect(listening);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].type, LogType::Warning);
     EXPECT_NE(messages[0].text.find("sounds are off"), std::string::npos) << messages[0].text;

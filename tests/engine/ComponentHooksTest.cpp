@@ -37,21 +37,36 @@ public:
     void OnTriggerExit2D(Collider2D&) override {}
 };
 
+class CollisionStays : public Component {
+    ENGINE_COMPONENT(CollisionStays)
+    void OnCollisionStay2D(const Collision2D&) override {}
+};
+
+class TriggerStays : public Component {
+    ENGINE_COMPONENT(TriggerStays)
+public:
+    void OnTriggerStay2D(Collider2D&) override {}
+};
+
 TEST(ComponentHooksTest, TheMacroSeesWhichStepsAndHandlersAClassOverridesPrivateOnesToo) {
     struct {
         const Component& component;
         unsigned phases;
-        bool collision, trigger;
+        bool collision, trigger, collisionStay, triggerStay;
     } cases[] = {
-        {NoHooks{}, 0, false, false},
-        {PublicUpdate{}, kUpdatePhase, false, false},
-        {PrivateHooks{}, kFixedUpdatePhase | kUpdatePhase, true, false},
-        {InheritsLateUpdate{}, kLateUpdatePhase, false, true},
+        {NoHooks{}, 0, false, false, false, false},
+        {PublicUpdate{}, kUpdatePhase, false, false, false, false},
+        {PrivateHooks{}, kFixedUpdatePhase | kUpdatePhase, true, false, false, false},
+        {InheritsLateUpdate{}, kLateUpdatePhase, false, true, false, false},
+        {CollisionStays{}, 0, true, false, true, false},
+        {TriggerStays{}, 0, false, true, false, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.component.FramePhases(), c.phases) << c.component.ClassName();
         EXPECT_EQ(c.component.HasCollisionHandler(), c.collision) << c.component.ClassName();
         EXPECT_EQ(c.component.HasTriggerHandler(), c.trigger) << c.component.ClassName();
+        EXPECT_EQ(c.component.HasStayHandler(false), c.collisionStay) << c.component.ClassName();
+        EXPECT_EQ(c.component.HasStayHandler(true), c.triggerStay) << c.component.ClassName();
     }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -87,6 +88,49 @@ TEST_F(LifecycleTest, ObjectMadeAtRunTimeIsCreatedInsideTheCallAndStartedBeforeI
     rt.Frame(kFrame);
     EXPECT_EQ(g_events[2], "Late:Start");
     EXPECT_EQ(g_events[3], "Late:Update");
+}
+
+// The frame's walks keep what they gathered while nothing changes: every change to the hierarchy
+// between two frames must show in the next frame's order of updates.
+TEST_F(LifecycleTest, UpdatesFollowEachChangeOfTheHierarchyInTheNextFrame) {
+    std::map<std::string, GameObject*> objects;
+    for (const char* name : {"A", "B", "C"}) {
+        objects[name] = GameObject::Create(name);
+        objects[name]->AddComponent<Recorder>();
+    }
+    auto recorder = [&](const char* name) { return objects[name]->GetComponent<Recorder>(); };
+    auto updates = [&] {
+        g_events.clear();
+        rt.Frame(kFrame);
+        std::string order;
+        for (const std::string& e : g_events)
+            if (e.ends_with(":Update")) order += e.substr(0, e.find(':'));
+        return order;
+    };
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        const char* order;
+    } steps[] = {
+        {"as made", [] {}, "ABC"},
+        {"C first", [&] { objects["C"]->transform().SetAsFirstSibling(); }, "CAB"},
+        {"A under B", [&] { objects["A"]->transform().SetParent(&objects["B"]->transform()); },
+         "CBA"},
+        {"B off", [&] { objects["B"]->SetActive(false); }, "C"},
+        {"B on", [&] { objects["B"]->SetActive(true); }, "CBA"},
+        {"C disabled", [&] { recorder("C")->SetEnabled(false); }, "BA"},
+        {"B first", [&] { objects["B"]->transform().SetAsFirstSibling(); }, "BA"},
+        {"C enabled", [&] { recorder("C")->SetEnabled(true); }, "BAC"},
+        {"B kept over loads", [&] { DontDestroyOnLoad(objects["B"]); }, "CBA"},
+        {"D made", [&] { objects["D"] = GameObject::Create("D"); }, "CBA"},
+        {"D takes a recorder", [&] { objects["D"]->AddComponent<Recorder>(); }, "CDBA"},
+        {"A's recorder destroyed", [&] { Destroy(recorder("A")); }, "CDB"},
+        {"B destroyed", [&] { DestroyImmediate(objects["B"]); }, "CD"},
+    };
+    for (const auto& step : steps) {
+        step.make();
+        EXPECT_EQ(updates(), step.order) << step.change;
+    }
 }
 
 TEST_F(LifecycleTest, FixedStepsFollowScaledTimeAndStopAtTimeScaleZero) {

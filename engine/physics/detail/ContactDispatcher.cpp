@@ -11,10 +11,10 @@ bool Handles(const Component& c, bool trigger) {
     return trigger ? c.HasTriggerHandler() : c.HasCollisionHandler();
 }
 
-bool ObjectHasReceivers(const GameObject& go, bool trigger) {
+bool ObjectHasStayReceivers(const GameObject& go, bool trigger) {
     if (!go.activeInHierarchy()) return false;
     for (const auto& c : go.components())
-        if (c->ReceivesContacts() && Handles(*c, trigger)) return true;
+        if (c->ReceivesContacts() && c->HasStayHandler(trigger)) return true;
     return false;
 }
 
@@ -49,10 +49,10 @@ void Call(Component& c, const ContactEvent& event, Collider2D& other,
 
 }  // namespace
 
-bool ContactDispatcher::HasReceivers(const Collider2D& collider, bool trigger) {
-    if (ObjectHasReceivers(collider.gameObject(), trigger)) return true;
+bool ContactDispatcher::HasStayReceivers(const Collider2D& collider, bool trigger) {
+    if (ObjectHasStayReceivers(collider.gameObject(), trigger)) return true;
     GameObject* bodyObject = BodyObjectBesides(collider);
-    return bodyObject && ObjectHasReceivers(*bodyObject, trigger);
+    return bodyObject && ObjectHasStayReceivers(*bodyObject, trigger);
 }
 
 void ContactDispatcher::Deliver(const ContactEvent& event) {

@@ -71,8 +71,8 @@ void ContactRecorder::RecordStays(b2World& world) {
         const bool trigger = IsTrigger(contact);
         Collider2D* a = ColliderOf(contact->GetFixtureA());
         Collider2D* b = ColliderOf(contact->GetFixtureB());
-        if (!ContactDispatcher::HasReceivers(*a, trigger) &&
-            !ContactDispatcher::HasReceivers(*b, trigger))
+        if (!ContactDispatcher::HasStayReceivers(*a, trigger) &&
+            !ContactDispatcher::HasStayReceivers(*b, trigger))
             continue;
         auto it = pairs_.find(KeyOf(contact));
         if (it == pairs_.end() || it->second.beganStep == step_) continue;

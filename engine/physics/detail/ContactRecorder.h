@@ -20,7 +20,8 @@ public:
     void BeginStep() { ++step_; }
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
-    // A stay for each touching pair that did not begin in this step and has someone to tell.
+    // A stay for each touching pair that did not begin in this step and has someone who takes
+    // stays.
     void RecordStays(b2World& world);
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Runtime.h"
 
 namespace engine::detail {
 
@@ -31,8 +32,25 @@ void Simulation::Step(float dt) {
     world_->Step(dt, kVelocityIterations, kPositionIterations);
     EndMoves();
     WriteBack();
-    recorder_.RecordStays(*world_);
+    if (AnyStayReceivers()) recorder_.RecordStays(*world_);
     DeliverPending();
+}
+
+// Looked for again only when the hierarchy changed; a world where nobody takes stays is spared
+// the walk over its contacts.
+bool Simulation::AnyStayReceivers() {
+    Runtime& rt = Runtime::Current();
+    const std::uint64_t version = rt.lifecycle().hierarchyVersion();
+    if (version == stayCheckVersion_) return anyStayReceivers_;
+    stayCheckVersion_ = version;
+    anyStayReceivers_ = false;
+    rt.ForEachObject(true, [&](GameObject& go) {
+        for (const auto& c : go.components())
+            if (c->ReceivesContacts() && (c->HasStayHandler(false) || c->HasStayHandler(true)))
+                anyStayReceivers_ = true;
+        return anyStayReceivers_;
+    });
+    return anyStayReceivers_;
 }
 
 void Simulation::RequestMove(Rigidbody2D& body, Vec2 target) {

@@ -3,6 +3,7 @@
 // contacts.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -56,6 +57,8 @@ private:
     void EndMoves();
     void WriteBack();
     void MakeWorld(b2Vec2 gravity);
+    // Whether a component anywhere could take a stay now.
+    bool AnyStayReceivers();
 
     LayerFilter filter_;
     ContactRecorder recorder_;
@@ -64,6 +67,8 @@ private:
     std::vector<Move> moves_;
     bool writingBack_ = false;
     bool dispatching_ = false;
+    std::uint64_t stayCheckVersion_ = ~std::uint64_t{0};
+    bool anyStayReceivers_ = false;
 };
 
 }  // namespace engine::detail

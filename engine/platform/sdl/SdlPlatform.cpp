@@ -58,7 +58,7 @@ public:
                 SDL_EnableScreenSaver();
             }
         });
-        last_ = SDL_GetPerformanceCounter();
+        last_ = next_ = SDL_GetPerformanceCounter();
     }
 
     ~SdlPlatform() override {
@@ -126,14 +126,19 @@ public:
         return out;
     }
 
+    // Frames start on a grid of 60 a second: the loop sleeps to the next start, and a frame
+    // that ran late moves the grid instead of hurrying the frames after it.
     double NextFrameDelta() override {
-        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-        double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last_) / frequency;
-        if (elapsed < kTargetFrame) {
-            SDL_Delay(static_cast<Uint32>((kTargetFrame - elapsed) * 1000.0));
-            elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last_) / frequency;
+        const Uint64 frequency = SDL_GetPerformanceFrequency();
+        const auto period = static_cast<Uint64>(static_cast<double>(frequency) * kTargetFrame);
+        Uint64 now = SDL_GetPerformanceCounter();
+        if (now < next_) {
+            SDL_Delay(static_cast<Uint32>((next_ - now) * 1000 / frequency));
+            now = SDL_GetPerformanceCounter();
         }
-        last_ = SDL_GetPerformanceCounter();
+        next_ = now > next_ + period ? now + period : next_ + period;
+        const double elapsed = static_cast<double>(now - last_) / static_cast<double>(frequency);
+        last_ = now;
         return elapsed;
     }
 
@@ -157,7 +162,8 @@ private:
     SDL_Window* window_;
     SDL_Haptic* haptic_ = nullptr;
     std::optional<Rect> safeArea_;
-    Uint64 last_ = 0;
+    Uint64 last_ = 0;  // when the previous frame started
+    Uint64 next_ = 0;  // when the next one is due
     Vec2 pointer_;
     bool paused_ = false;
 };

@@ -11,8 +11,10 @@
 #include "engine/core/Log.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/FrameDamage.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Texture.h"
+#include "engine/render/sdl/WindowRenderer.h"
 
 namespace engine {
 namespace {
@@ -66,9 +68,27 @@ static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
 static_assert(offsetof(Vertex, r) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
 
-// The SDL2 renderer backend: the window's accelerated renderer (software if none is available),
-// or headless a software renderer drawing onto a surface of the screen's size. Textures are
-// uploaded on first use and again after they changed.
+SDL_Rect ToSdl(const PixelRect& r) {
+    return {r.x, r.y, r.width, r.height};
+}
+
+SDL_Rect ToSdl(const Rect& clip) {
+    return {static_cast<int>(std::floor(clip.x)), static_cast<int>(std::floor(clip.y)),
+            static_cast<int>(std::ceil(clip.width)), static_cast<int>(std::ceil(clip.height))};
+}
+
+// A batch's clip within the rectangle being redrawn; empty when they do not meet.
+SDL_Rect ClipWithin(const std::optional<Rect>& clip, const SDL_Rect& area) {
+    if (!clip) return area;
+    const SDL_Rect own = ToSdl(*clip);
+    SDL_Rect both{};
+    return SDL_IntersectRect(&own, &area, &both) ? both : SDL_Rect{0, 0, 0, 0};
+}
+
+// The SDL2 renderer backend: the window's renderer (see WindowRenderer.h), or headless a
+// software renderer drawing onto a surface of the screen's size. Textures are uploaded on first
+// use and again after they changed. In a window drawn in software the surface keeps the last
+// frame, so only the rectangles whose quads changed are redrawn and shown.
 class SdlRenderBackend : public RenderBackend {
 public:
     // window nullptr: headless.
@@ -87,11 +107,21 @@ private:
         std::uint64_t version;
     };
 
+    void CreateWindowRenderer();
     void CreateHeadlessTarget(int width, int height);
     void ReleaseRenderer();
+    void Clear(const SDL_Rect* area);
+    // Every batch, each clipped to its own clip and to area (nullptr: the whole screen).
+    void DrawBatches(const DrawList& list, const SDL_Rect* area);
+    bool RedrawsChanges() const { return window_ && software_; }
+    static int OnWindowEvent(void* self, SDL_Event* event);
     SDL_Texture* Upload(const Texture& texture);
     void FreeReleasedTextures();
     // The batch's triangles, cut where the software rasteriser would drop them.
+    // culled_ = the quads (six indices each) whose bounds meet the area; whole quads, so the
+    // software renderer sees the same pairs of triangles as in a whole redraw.
+    void KeepQuadsMeeting(const SDL_Rect& area, const SDL_Vertex* vertices, const int* indices,
+                          int indexCount);
     void DrawSoftwareFitting(SDL_Texture* texture, int texels, const SDL_Vertex* vertices,
                              const int* indices, int indexCount);
 
@@ -99,7 +129,13 @@ private:
     SDL_Surface* surface_ = nullptr;  // headless target
     SDL_Renderer* renderer_ = nullptr;
     bool software_ = false;
+    Color clear_;
+    bool scaled_ = false;  // the window's pixels differ from the screen's
+    FrameDamage damage_;
+    const Damage* frameDamage_ = nullptr;  // this frame's, when redrawing changes only
+    bool showWhole_ = true;                // the window lost its pixels: show the whole surface
     std::vector<SDL_Vertex> fitted_;
+    std::vector<int> culled_;
     std::unordered_map<std::uint64_t, Uploaded> textures_;
 };
 
@@ -108,11 +144,7 @@ private:
 SdlRenderBackend::SdlRenderBackend(SDL_Window* window) : window_(window) {
     Texture::OnDestroyed(&NoteReleased);
     if (!window_) return;
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) {
-        Log::Warning("No accelerated renderer ({}); drawing in software.", SDL_GetError());
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
+    CreateWindowRenderer();
     if (!renderer_) {
         Log::Error("Cannot create a renderer for the window: {}", SDL_GetError());
         return;
@@ -120,10 +152,43 @@ SdlRenderBackend::SdlRenderBackend(SDL_Window* window) : window_(window) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (RedrawsChanges()) SDL_AddEventWatch(&SdlRenderBackend::OnWindowEvent, this);
     Log::Trace("Drawing with the {} renderer", name());
 }
 
+void SdlRenderBackend::CreateWindowRenderer() {
+    switch (ChooseWindowRenderer(SDL_GetHint(SDL_HINT_RENDER_DRIVER), GraphicsDevicePresent())) {
+        case WindowRenderer::Software:
+            // SDL would otherwise back the window's surface with a GL texture, loading GL after
+            // all; a user's SDL_FRAMEBUFFER_ACCELERATION still wins over this.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+            return;
+        case WindowRenderer::AsHinted:
+            renderer_ = SDL_CreateRenderer(window_, -1, 0);
+            return;
+        case WindowRenderer::Accelerated:
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+            if (renderer_) return;
+            Log::Warning("No accelerated renderer ({}); drawing in software.", SDL_GetError());
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+            return;
+    }
+}
+
+int SdlRenderBackend::OnWindowEvent(void* self, SDL_Event* event) {
+    if (event->type != SDL_WINDOWEVENT) return 0;
+    const Uint8 what = event->window.event;
+    if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        auto* backend = static_cast<SdlRenderBackend*>(self);
+        backend->damage_.Invalidate();
+        backend->showWhole_ = true;
+    }
+    return 0;
+}
+
 SdlRenderBackend::~SdlRenderBackend() {
+    if (RedrawsChanges()) SDL_DelEventWatch(&SdlRenderBackend::OnWindowEvent, this);
     ReleaseRenderer();
     Texture::OnDestroyed(nullptr);
     ReleasedSerials().clear();
@@ -167,17 +232,31 @@ void SdlRenderBackend::BeginFrame(int width, int height, Color clear) {
         CreateHeadlessTarget(width, height);
     if (!renderer_) return;
     FreeReleasedTextures();
+    clear_ = clear;
+    frameDamage_ = nullptr;
     if (window_) {
         int outW = 0, outH = 0;
         SDL_GetRendererOutputSize(renderer_, &outW, &outH);
         SDL_RenderSetScale(renderer_, static_cast<float>(outW) / width,
                            static_cast<float>(outH) / height);
+        scaled_ = outW != width || outH != height;
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(clear.r * 255),
-                           static_cast<Uint8>(clear.g * 255), static_cast<Uint8>(clear.b * 255),
+    // Redrawing changes only waits for the frame's list to know what to clear.
+    if (!RedrawsChanges()) Clear(nullptr);
+}
+
+void SdlRenderBackend::Clear(const SDL_Rect* area) {
+    SDL_RenderSetClipRect(renderer_, area);
+    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(clear_.r * 255),
+                           static_cast<Uint8>(clear_.g * 255), static_cast<Uint8>(clear_.b * 255),
                            255);
-    SDL_RenderClear(renderer_);
+    if (!area) {
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    // SDL_RenderClear ignores the clip: the rectangle is filled, replacing what was there.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, area);
 }
 
 SDL_Texture* SdlRenderBackend::Upload(const Texture& texture) {
@@ -202,6 +281,25 @@ SDL_Texture* SdlRenderBackend::Upload(const Texture& texture) {
 
 void SdlRenderBackend::Draw(const DrawList& list) {
     if (!renderer_) return;
+    if (!RedrawsChanges()) {
+        DrawBatches(list, nullptr);
+        return;
+    }
+    if (scaled_) damage_.Invalidate();
+    frameDamage_ = &damage_.Update(list, clear_);
+    if (frameDamage_->whole) {
+        Clear(nullptr);
+        DrawBatches(list, nullptr);
+        return;
+    }
+    for (const PixelRect& r : frameDamage_->rects) {
+        const SDL_Rect area = ToSdl(r);
+        Clear(&area);
+        DrawBatches(list, &area);
+    }
+}
+
+void SdlRenderBackend::DrawBatches(const DrawList& list, const SDL_Rect* area) {
     // Flat-colour geometry blends by the renderer's draw mode, textured by the texture's.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.vertices().data());
@@ -209,17 +307,24 @@ void SdlRenderBackend::Draw(const DrawList& list) {
     for (const DrawBatch& batch : list.batches()) {
         SDL_Texture* texture = batch.texture ? Upload(*batch.texture) : nullptr;
         if (batch.texture && !texture) continue;
-        if (batch.clip) {
-            SDL_Rect clip{static_cast<int>(std::floor(batch.clip->x)),
-                          static_cast<int>(std::floor(batch.clip->y)),
-                          static_cast<int>(std::ceil(batch.clip->width)),
-                          static_cast<int>(std::ceil(batch.clip->height))};
+        if (area) {
+            const SDL_Rect clip = ClipWithin(batch.clip, *area);
+            if (SDL_RectEmpty(&clip)) continue;
+            SDL_RenderSetClipRect(renderer_, &clip);
+        } else if (batch.clip) {
+            const SDL_Rect clip = ToSdl(*batch.clip);
             SDL_RenderSetClipRect(renderer_, &clip);
         } else {
             SDL_RenderSetClipRect(renderer_, nullptr);
         }
         const int* indices = list.indices().data() + batch.firstIndex;
-        const int indexCount = static_cast<int>(batch.indexCount);
+        int indexCount = static_cast<int>(batch.indexCount);
+        if (area) {
+            KeepQuadsMeeting(*area, vertices, indices, indexCount);
+            if (culled_.empty()) continue;
+            indices = culled_.data();
+            indexCount = static_cast<int>(culled_.size());
+        }
         if (software_ && texture) {
             DrawSoftwareFitting(texture, std::max(batch.texture->width(), batch.texture->height()),
                                 vertices, indices, indexCount);
@@ -228,6 +333,26 @@ void SdlRenderBackend::Draw(const DrawList& list) {
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderBackend::KeepQuadsMeeting(const SDL_Rect& area, const SDL_Vertex* vertices,
+                                        const int* indices, int indexCount) {
+    culled_.clear();
+    const float left = static_cast<float>(area.x), right = static_cast<float>(area.x + area.w);
+    const float top = static_cast<float>(area.y), bottom = static_cast<float>(area.y + area.h);
+    for (int i = 0; i + 5 < indexCount; i += 6) {
+        const SDL_FPoint& first = vertices[indices[i]].position;
+        float x0 = first.x, x1 = first.x, y0 = first.y, y1 = first.y;
+        for (int k = i + 1; k < i + 6; ++k) {
+            const SDL_FPoint& p = vertices[indices[k]].position;
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y);
+            y1 = std::max(y1, p.y);
+        }
+        if (x1 < left || x0 > right || y1 < top || y0 > bottom) continue;
+        culled_.insert(culled_.end(), indices + i, indices + i + 6);
+    }
 }
 
 void SdlRenderBackend::DrawSoftwareFitting(SDL_Texture* texture, int texels,
@@ -259,7 +384,17 @@ bool SdlRenderBackend::SaveScreenshot(const std::string& path) {
 }
 
 void SdlRenderBackend::EndFrame() {
-    if (renderer_ && window_) SDL_RenderPresent(renderer_);
+    if (!renderer_ || !window_) return;
+    if (!frameDamage_ || frameDamage_->whole || showWhole_) {
+        SDL_RenderPresent(renderer_);
+        showWhole_ = false;
+        return;
+    }
+    if (frameDamage_->rects.empty()) return;  // the window still shows this frame
+    std::vector<SDL_Rect> shown;
+    for (const PixelRect& r : frameDamage_->rects) shown.push_back(ToSdl(r));
+    SDL_RenderFlush(renderer_);
+    SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
 }
 
 std::unique_ptr<RenderBackend> CreateRenderBackend() {
