@@ -12,12 +12,12 @@
 #include "engine/app/StartupPhases.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
 #include "engine/driver/CoreCommands.h"
 #include "engine/driver/ScriptDriver.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/Input.h"
 #include "engine/platform/PlatformBackend.h"
 #include "engine/scene/Runtime.h"
 #include "engine/services/ServiceModules.h"
@@ -33,8 +33,8 @@ struct AppState {
 };
 
 AppState& app() {
-    static AppState s;
-    return s;
+    static PerRun<AppState> s;
+    return *s;
 }
 
 std::unique_ptr<ScriptDriver> OpenScript(const std::string& script) {
@@ -52,16 +52,13 @@ std::unique_ptr<ScriptDriver> OpenScript(const std::string& script) {
     return std::make_unique<ScriptDriver>(std::move(file), script);
 }
 
-// The run's machine services and clock source, forgotten however the run ends.
+// The run's machine services, forgotten however the run ends (its input and clock source go
+// with its runtime).
 struct RunServices {
     RunServices(PlatformBackend& backend, std::string dataFolder) {
         Device::Attach(backend, std::move(dataFolder));
     }
-    ~RunServices() {
-        DateTime::SetElapsedSource({});
-        Input::Reset();
-        Device::Detach();
-    }
+    ~RunServices() { Device::Detach(); }
     RunServices(const RunServices&) = delete;
     RunServices& operator=(const RunServices&) = delete;
 };

@@ -5,6 +5,8 @@
 #include <ctime>
 #include <utility>
 
+#include "engine/core/PerRun.h"
+
 namespace engine {
 namespace {
 
@@ -18,8 +20,8 @@ struct ClockState {
 };
 
 ClockState& state() {
-    static ClockState s;
-    return s;
+    static PerRun<ClockState> s;
+    return *s;
 }
 
 sys_days ToDays(Date date) {

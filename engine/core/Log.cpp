@@ -2,17 +2,17 @@
 
 #include <cstdio>
 
+#include "engine/core/PerRun.h"
+
 namespace engine {
 namespace {
 
+// The program's log: its file, console and subscribers outlast runs.
 struct LogState {
     std::FILE* file = nullptr;
     LogType consoleLevel = LogType::Trace;
-    std::deque<std::string> history;
-    std::size_t forgotten = 0;
     Signal<const LogMessage&> event;
     bool raising = false;
-    bool keepHistory = false;
     bool consoleMuted = false;
 
     ~LogState() {
@@ -23,6 +23,18 @@ struct LogState {
 LogState& state() {
     static LogState s;
     return s;
+}
+
+// What the driver's log expectations look at: the lines of the run that asked to keep them.
+struct History {
+    std::deque<std::string> lines;
+    std::size_t forgotten = 0;
+    bool keep = false;
+};
+
+History& history() {
+    static PerRun<History> h;
+    return *h;
 }
 
 }  // namespace
@@ -51,12 +63,12 @@ void Log::Write(LogType type, std::string_view text) {
         std::fprintf(s.file, "%c %.*s\n", letter, static_cast<int>(text.size()), text.data());
         std::fflush(s.file);
     }
-    if (s.keepHistory) {
-        if (s.history.size() == kHistoryKept) {
-            s.history.pop_front();
-            ++s.forgotten;
+    if (History& h = history(); h.keep) {
+        if (h.lines.size() == kHistoryKept) {
+            h.lines.pop_front();
+            ++h.forgotten;
         }
-        s.history.emplace_back(text);
+        h.lines.emplace_back(text);
     }
     // A subscriber that logs must not recurse into itself without end.
     if (s.raising) return;
@@ -90,17 +102,17 @@ bool Log::ConsoleMuted() {
 }
 
 void Log::KeepHistory(bool keep) {
-    state().keepHistory = keep;
+    history().keep = keep;
 }
 const std::deque<std::string>& Log::HistorySinceMark() {
-    return state().history;
+    return history().lines;
 }
 void Log::MarkHistory() {
-    state().history.clear();
-    state().forgotten = 0;
+    history().lines.clear();
+    history().forgotten = 0;
 }
 std::size_t Log::HistoryForgotten() {
-    return state().forgotten;
+    return history().forgotten;
 }
 
 }  // namespace engine

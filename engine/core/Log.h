@@ -62,7 +62,7 @@ public:
 
     // Keeps the lines from now on for the driver's log expectations (off by default): the latest
     // kHistoryKept since the last mark; older ones are forgotten and only counted, so a long
-    // session stays bounded.
+    // session stays bounded. The history and this switch end with the run.
     static constexpr std::size_t kHistoryKept = 1000;
     static void KeepHistory(bool keep);
     // The lines kept since the last mark (all of them before the first one), oldest first.

@@ -47,6 +47,11 @@ Object::~Object() {
     r.free.push_back(id_.index);
 }
 
+std::size_t Object::LiveCount() {
+    const Registry& r = registry();
+    return r.slots.size() - r.free.size();
+}
+
 Object* Object::Resolve(ObjectId id) {
     if (!id) return nullptr;
     Registry& r = registry();

@@ -29,6 +29,8 @@ public:
     // The live object behind an id, or nullptr once it was destroyed.
     static Object* Resolve(ObjectId id);
     static bool IsAlive(ObjectId id) { return Resolve(id) != nullptr; }
+    // How many objects are alive now; a run leaves none of its own behind.
+    static std::size_t LiveCount();
 
 private:
     ObjectId id_;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
 #include "engine/scene/Time.h"
 
 namespace engine {
@@ -14,9 +15,10 @@ struct Command {
     ScriptDriver::Handler handler;
 };
 
+// Each run registers the commands of its modules.
 std::map<std::string, Command>& commands() {
-    static std::map<std::string, Command> c;
-    return c;
+    static PerRun<std::map<std::string, Command>> c;
+    return *c;
 }
 
 std::string Trim(const std::string& s) {

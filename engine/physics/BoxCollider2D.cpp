@@ -5,13 +5,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/PerRun.h"
+
 namespace engine {
 namespace {
-BoxCollider2D::SpriteBoundsQuery g_spriteBounds = nullptr;
+// Set by the run that wires rendering to physics.
+PerRun<BoxCollider2D::SpriteBoundsQuery> g_spriteBounds(nullptr);
 }  // namespace
 
 void BoxCollider2D::SetSpriteBoundsQuery(SpriteBoundsQuery query) {
-    g_spriteBounds = query;
+    *g_spriteBounds = query;
 }
 
 void BoxCollider2D::SetSize(Vec2 size) {
@@ -21,8 +24,8 @@ void BoxCollider2D::SetSize(Vec2 size) {
 }
 
 void BoxCollider2D::Awake() {
-    if (!sizeSet_ && g_spriteBounds) {
-        if (std::optional<Rect> sprite = g_spriteBounds(gameObject())) {
+    if (!sizeSet_ && *g_spriteBounds) {
+        if (std::optional<Rect> sprite = (*g_spriteBounds)(gameObject())) {
             size_ = sprite->size();
             SetOffset(sprite->center());
         }

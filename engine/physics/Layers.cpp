@@ -2,12 +2,17 @@
 
 #include <array>
 
+#include "engine/core/PerRun.h"
+
 namespace engine {
 namespace {
 
-std::array<std::string, Layers::kCount>& names() {
-    static std::array<std::string, Layers::kCount> table{"Default"};
-    return table;
+using Table = std::array<std::string, Layers::kCount>;
+
+// Each run names its own layers; objects and prototypes of a run carry that run's numbers.
+Table& names() {
+    static PerRun<Table> table(Table{"Default"});
+    return *table;
 }
 
 }  // namespace

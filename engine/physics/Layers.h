@@ -1,5 +1,6 @@
 // Named physics layers: indices 0 to 31, "Default" being 0. Content names the others ("Wall",
-// "Obstacle", "EditorGhost") at start-up; queries and the collision matrix take bit masks.
+// "Obstacle", "EditorGhost") anew at each run's start; queries and the collision matrix take
+// bit masks.
 #pragma once
 
 #include <cstdint>

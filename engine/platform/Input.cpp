@@ -1,5 +1,7 @@
 #include "engine/platform/Input.h"
 
+#include "engine/core/PerRun.h"
+
 namespace engine {
 namespace {
 
@@ -13,8 +15,8 @@ struct InputState {
 };
 
 InputState& state() {
-    static InputState s;
-    return s;
+    static PerRun<InputState> s;
+    return *s;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/platform/Screen.h"
 
+#include "engine/core/PerRun.h"
+
 namespace engine {
 namespace {
 
@@ -12,8 +14,8 @@ struct ScreenState {
 };
 
 ScreenState& state() {
-    static ScreenState s;
-    return s;
+    static PerRun<ScreenState> s;
+    return *s;
 }
 
 }  // namespace

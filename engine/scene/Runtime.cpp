@@ -5,6 +5,7 @@
 
 #include "engine/core/Check.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
 
 namespace engine {
 namespace {
@@ -65,9 +66,14 @@ Runtime::Runtime() : previous_(g_current) {
 
 Runtime::~Runtime() {
     scenes_.UnloadAll();
+    for (ObjectId id : prototypes_)
+        if (auto* prototype = static_cast<GameObject*>(Object::Resolve(id)))
+            Lifecycle::FreePrototype(*prototype);
     modules_.clear();
     ENGINE_CHECK(g_current == this, "runtimes must end in the reverse order of their start");
     g_current = previous_;
+    // An inner runtime shares the process-wide state of the one around it.
+    if (!g_current) RunScopedState::ResetAll();
 }
 
 Runtime& Runtime::Current() {

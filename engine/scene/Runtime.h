@@ -1,5 +1,7 @@
 // The running engine: clocks, scenes, lifecycle, routines and the plugged-in modules, advanced
 // one frame at a time in a fixed order. One runtime exists at a time; tests make their own.
+// Nothing of a run outlives it: its objects, template prototypes included, and the run-scoped
+// state of every module go when it ends.
 #pragma once
 
 #include <array>
@@ -52,6 +54,9 @@ public:
     void NotifyPause(bool paused);
     void NotifyQuit();
     void NotifySceneUnloaded();
+    // A template's prototype built during this run, freed at its end: the next run builds its
+    // own, with that run's layers.
+    void KeepPrototype(const GameObject& prototype) { prototypes_.push_back(prototype.Id()); }
 
     // Every object in search order: active scene roots in creation order, depth-first
     // pre-order by sibling index, then the persistent objects.
@@ -79,6 +84,7 @@ private:
     PreferenceStore prefs_;
     std::vector<std::unique_ptr<EngineModule>> modules_;
     std::array<PhaseReceivers, 3> phaseReceivers_;
+    std::vector<ObjectId> prototypes_;
     Runtime* previous_ = nullptr;
 };
 

@@ -9,15 +9,17 @@ Template::Template(std::string name, Builder build)
     : Template(std::move(name), RootOf<Transform>{}, std::move(build)) {}
 
 Template::~Template() {
-    if (prototype_) Lifecycle::FreePrototype(*prototype_);
+    if (auto* built = static_cast<GameObject*>(Object::Resolve(prototype_)))
+        Lifecycle::FreePrototype(*built);
 }
 
 const GameObject& Template::Prototype() const {
-    if (!prototype_) {
-        prototype_ = GameObject::CreateIn(nullptr, name_, nullptr, makeRoot_());
-        build_(*prototype_);
-    }
-    return *prototype_;
+    if (auto* built = static_cast<GameObject*>(Object::Resolve(prototype_))) return *built;
+    GameObject* built = GameObject::CreateIn(nullptr, name_, nullptr, makeRoot_());
+    prototype_ = built->Id();
+    if (Runtime::Exists()) Runtime::Current().KeepPrototype(*built);
+    build_(*built);
+    return *built;
 }
 
 GameObject* Template::Build(Transform* parent) const {

@@ -1,6 +1,7 @@
 // A template is a named recipe that builds an object tree with its components and field values.
-// Instantiating builds a live copy; the prototype is an inert copy, built once, whose
+// Instantiating builds a live copy; the prototype is an inert copy, built once a run, whose
 // components can be read without placing anything in a scene or running any lifecycle step.
+// A template lives as long as the program; its prototype only as long as the run that built it.
 #pragma once
 
 #include <functional>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 
@@ -44,7 +46,7 @@ private:
     std::string name_;
     Builder build_;
     std::function<std::unique_ptr<Transform>()> makeRoot_;
-    mutable GameObject* prototype_ = nullptr;
+    mutable ObjectId prototype_;
 };
 
 // A live copy: a new root of the active scene at the template's own transform, or a child of

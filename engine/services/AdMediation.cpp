@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
 #include "engine/services/AdNetwork.h"
 
 namespace engine::ads {
@@ -11,8 +12,8 @@ namespace {
 // Without a network (a runtime that has none) nothing ever starts; callers still subscribe.
 template <class S>
 S& Unwired() {
-    static S signal;
-    return signal;
+    static PerRun<S> signal;
+    return *signal;
 }
 
 template <class S>

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/CanvasScaler.h"
@@ -78,8 +79,8 @@ namespace {
 // Every canvas that has been created, so that finding them does not walk the whole scene each
 // frame; queries keep the active ones and put them in search order.
 std::vector<Ref<Canvas>>& Registry() {
-    static std::vector<Ref<Canvas>> canvases;
-    return canvases;
+    static PerRun<std::vector<Ref<Canvas>>> canvases;
+    return *canvases;
 }
 
 // Where an object stands in search order: the active scene before the persistent objects, then

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRaycaster.h"
 #include "engine/ui/CanvasTraversal.h"
@@ -13,7 +14,6 @@
 namespace engine {
 namespace {
 
-EventSystem* g_current = nullptr;
 int g_count = 0;
 
 template <class Handler>
@@ -51,17 +51,15 @@ bool ReceivesInput(const Canvas& canvas) {
 }  // namespace
 
 EventSystem::EventSystem() {
-    g_current = this;
     ++g_count;
 }
 
 EventSystem::~EventSystem() {
     --g_count;
-    if (g_current == this) g_current = nullptr;
 }
 
 EventSystem* EventSystem::current() {
-    return g_current;
+    return Runtime::Exists() ? Runtime::Current().GetModule<EventSystem>() : nullptr;
 }
 
 int EventSystem::count() {

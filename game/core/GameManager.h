@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/core/PerRun.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
@@ -38,7 +39,7 @@ public:
     float victoryPanelDelay = 1.5f;  // real seconds
 
     // Raised when a race really starts: after the squares are found, before they are launched.
-    inline static engine::Signal<> OnActualRaceStart;
+    inline static engine::RunSignal<> OnActualRaceStart;
 
     GameState CurrentGameState() const { return currentGameState; }
     const std::vector<engine::Ref<SquareController>>& ActiveSquares() const {

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "engine/core/PerRun.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 #include "game/core/Singleton.h"
@@ -27,7 +28,7 @@ public:
     // Raised with the new balance.
     engine::Signal<int> OnCoinsChanged;
     // Raised with the scene name of a newly unlocked map.
-    inline static engine::Signal<const std::string&> OnMapUnlockedEvent;
+    inline static engine::RunSignal<const std::string&> OnMapUnlockedEvent;
 
     void Awake() override;
     void Start() override;

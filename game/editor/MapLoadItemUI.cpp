@@ -1,6 +1,7 @@
 #include "game/editor/MapLoadItemUI.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -11,12 +12,12 @@ using engine::Log;
 namespace Tovrik::MapEditor {
 
 engine::Signal<const std::string&>& MapLoadItemUI::OnMapPlayRequested_ItemEvent() {
-    static engine::Signal<const std::string&> event;
+    static engine::RunSignal<const std::string&> event;
     return event;
 }
 
 engine::Signal<const std::string&>& MapLoadItemUI::OnMapDeleteRequested_ItemEvent() {
-    static engine::Signal<const std::string&> event;
+    static engine::RunSignal<const std::string&> event;
     return event;
 }
 

@@ -2,6 +2,7 @@
 // Every goal area of a scene shares one count.
 #pragma once
 
+#include "engine/core/PerRun.h"
 #include "engine/scene/Component.h"
 
 namespace Tovrik::Map {
@@ -10,15 +11,15 @@ class GoalTrigger : public engine::Component {
     ENGINE_COMPONENT(GoalTrigger)
 
 public:
-    static int FinishOrder() { return _finishOrder; }
-    static bool FirstFinisherNotified() { return _firstFinisherNotified; }
+    static int FinishOrder() { return *_finishOrder; }
+    static bool FirstFinisherNotified() { return *_firstFinisherNotified; }
 
     void Awake() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
 private:
-    inline static int _finishOrder = 0;
-    inline static bool _firstFinisherNotified = false;
+    inline static engine::PerRun<int> _finishOrder{0};
+    inline static engine::PerRun<bool> _firstFinisherNotified{false};
 };
 
 }  // namespace Tovrik::Map

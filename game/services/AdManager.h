@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/core/PerRun.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 #include "game/core/Singleton.h"
@@ -32,11 +33,11 @@ public:
     bool enableTestMode = true;
 
     // Raised once, when the SDK has reported that its start is complete.
-    inline static engine::Signal<> OnSDKInitializedEvent;
+    inline static engine::RunSignal<> OnSDKInitializedEvent;
     // True when a rewarded video became available, false when none is.
-    inline static engine::Signal<bool> OnRewardedAdAvailabilityChanged;
+    inline static engine::RunSignal<bool> OnRewardedAdAvailabilityChanged;
     // Never raised by this service; kept for screens that subscribe to it.
-    inline static engine::Signal<bool> OnRewardedVideoAvailabilityChangedEvent;
+    inline static engine::RunSignal<bool> OnRewardedVideoAvailabilityChangedEvent;
 
     // Called once with true only when the reward was earned before the video closed.
     using ClosedCallback = std::function<void(bool)>;

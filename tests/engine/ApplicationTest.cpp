@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/app/Application.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
 #include "tests/support/LogCapture.h"
@@ -65,6 +66,19 @@ protected:
 
 TEST_F(ApplicationTest, HeadlessRunOfSomeFramesExitsCleanly) {
     EXPECT_EQ(Run({"--frames", "5"}), 0);
+}
+
+TEST_F(ApplicationTest, WhatARunSetsEndsWithTheRun) {
+    EXPECT_EQ(Run({"--frames", "1", "--now", "2001-02-03T04:05:06Z"}), 0);
+    EXPECT_EQ(Application::version(), "");
+    EXPECT_NE(DateTime::UtcToday().year, 2001);
+}
+
+TEST_F(ApplicationTest, AScriptLooksOnlyAtTheLinesOfItsOwnRun) {
+    tests::LogCapture log;
+    EXPECT_EQ(Run({"--script", Script("invoke Greeter Greet\nexpect-log Xin chào\n")}), 0);
+    EXPECT_EQ(Run({"--script", Script("expect-log Xin chào\n")}), 1);
+    EXPECT_TRUE(log.Has(LogType::Error, "looked for a line containing \"Xin chào\""));
 }
 
 TEST_F(ApplicationTest, ScriptDrivesScenesActionsAndPreferences) {
