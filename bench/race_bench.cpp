@@ -1,8 +1,9 @@
 // The race's cost: (a) a whole 60 s race on the proving ground, simulated headless as the game
 // runs it; (b) clone storms of 1,000 and 4,000 racing squares in a walled arena, one frame a
 // fixed step; (c) the same storm's bodies stepped by bare Box2D in turns with (b), for the ratio
-// of the two. Prints a summary.
+// of the two. Prints a summary and the process's peak memory.
 #include <box2d/box2d.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cmath>
@@ -146,17 +147,25 @@ void CloneStorm(int count, int frames) {
                 times.firstSeconds * perFrame, times.secondSeconds * perFrame, times.medianRatio);
 }
 
+double PeakMemoryMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;  // KiB on Linux
+}
+
 }  // namespace
 
-// `race_bench storm SQUARES FRAMES` runs that one storm alone, for a profiler.
+// `race_bench storm SQUARES FRAMES` runs that one storm alone, for a profiler or for the peak
+// memory of a long storm (12,000 frames: 200 s).
 int main(int argc, char** argv) {
     Log::SetConsoleLevel(LogType::Error);  // the races' own lines would bury the figures
     if (argc == 4 && std::string_view(argv[1]) == "storm") {
         CloneStorm(std::atoi(argv[2]), std::atoi(argv[3]));
-        return 0;
+    } else {
+        for (std::uint64_t seed : {1, 7, 11}) WholeRace(seed);
+        CloneStorm(1000, 300);
+        CloneStorm(4000, 100);
     }
-    for (std::uint64_t seed : {1, 7, 11}) WholeRace(seed);
-    CloneStorm(1000, 300);
-    CloneStorm(4000, 100);
+    std::printf("peak_memory_mb=%.1f\n", PeakMemoryMb());
     return 0;
 }

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Kills a process that keeps saving the preferences and two user maps (save_trial) at random
-# moments, starts the game on what it left, then checks every file: it parses, holds one whole
-# round, no older than the last round reported saved, nothing was set aside as broken, and no
-# temporary is left. Prints one summary line; exits 1 if any trial failed.
+# Kills a process that keeps saving the preferences and two user maps and appending analytics
+# events (save_trial) at random moments, starts the game on what it left, then checks every file:
+# it parses, holds one whole round, no older than the last round reported saved, nothing was set
+# aside as broken, and no temporary is left; in the events file every line but a last one cut
+# short parses whole, and every event of the rounds reported saved is there. Prints one summary
+# line; exits 1 if any trial failed.
 #   usage: scripts/kill-trials.sh [TRIALS] [BUILD_DIR]    (defaults: 100, build/release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,8 +15,8 @@ trap 'rm -rf "$work"' EXIT
 data=$work/data
 mkdir -p "$data"
 
-check() {  # acked round, then the data folder
-  python3 - "$1" "$2" <<'PY'
+check() {  # acked round, the data folder, the events file's check state
+  python3 - "$1" "$2" "$3" <<'PY'
 import json, pathlib, sys
 acked, data = int(sys.argv[1]), pathlib.Path(sys.argv[2])
 fresh = (acked, acked + 1)
@@ -45,6 +47,40 @@ for path, read in files:
     r = round_of(path, read)
     if r is not None and r not in fresh:
         problems.append(f"{path.name} holds round {r}, last saved {acked}")
+
+# The events file, read from where the last trial's check stopped (state: that trial's acked round,
+# the offset of its last line end and the bytes before it, which an append must never change).
+# Each round r appends lines 0 .. r % 16 with a padding of (31 r + 17 line) % 2000.
+state_file = pathlib.Path(sys.argv[3])
+state = json.loads(state_file.read_text()) if state_file.exists() else \
+    {"acked": 0, "offset": 0, "before": "", "torn": 0}
+events = data / "analytics" / "events.jsonl"
+text = events.read_bytes() if events.exists() else b""
+offset = state["offset"]
+if text[max(0, offset - 64):offset].hex() != state["before"]:
+    problems.append(f"events: the lines before byte {offset} changed")
+lines = text[offset:].split(b"\n")
+torn = lines.pop() != b""  # what follows the last line end: a line cut short, or nothing
+seen = set()
+for number, line in enumerate(lines, 1):
+    try:
+        p = json.loads(line)["parameters"]
+        r, k = p["round"], p["line"]
+        if len(p["padding"]) != (31 * r + 17 * k) % 2000:
+            raise ValueError("padding of another length")
+        seen.add((r, k))
+    except Exception as e:
+        problems.append(f"events line {number} after byte {offset}: {e!r}")
+lost = [(r, k) for r in range(state["acked"] + 1, acked + 1) for k in range(1 + r % 16)
+        if (r, k) not in seen]
+if lost:
+    problems.append(f"events lost: {len(lost)} lines, the first round {lost[0][0]} line {lost[0][1]}")
+if any(r > acked + 1 for r, _ in seen):
+    problems.append(f"events of a round never saved (last saved {acked})")
+offset = text.rfind(b"\n") + 1
+state = {"acked": acked, "offset": offset, "before": text[max(0, offset - 64):offset].hex(),
+         "torn": state["torn"] + torn}
+state_file.write_text(json.dumps(state))
 print("; ".join(problems))
 PY
 }
@@ -66,11 +102,14 @@ for ((trial = 1; trial <= trials; trial++)); do
     failed=$((failed + 1))
     continue
   fi
-  problems=$(check "$acked" "$data")
+  problems=$(check "$acked" "$data" "$work/events-state.json")
   if [[ -n $problems ]]; then
     echo "trial $trial: $problems" >&2
     failed=$((failed + 1))
   fi
 done
-echo "kill -9 trials: $trials, temporaries left by the kills: $temporaries, failed after a start: $failed"
+torn=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["torn"])' \
+  "$work/events-state.json")
+echo "kill -9 trials: $trials, temporaries left by the kills: $temporaries," \
+  "events files ending in a line cut short: $torn, failed after a start: $failed"
 ((failed == 0))

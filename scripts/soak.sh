@@ -11,23 +11,11 @@ bin=${2:-build/release/tovrik}
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 # The consent dialog answered, as a returning player has it.
-cp tests/e2e/profiles/consent-answered.json "$data/prefs.json"
+source tests/e2e/profile.sh
+answered_profile "$data"
 
-coproc GAME { exec "$bin" --headless --seed 1 --data-dir "$data" --script - 2>&1; }
-pid=$GAME_PID
-send() { printf '%s\n' "$@" >&"${GAME[1]}"; }
-failures=0
-# Reads the game's lines up to the marker, counting the driver's failed expectations.
-await() {
-  local line
-  while IFS= read -r line <&"${GAME[0]}"; do
-    [[ $line == "E [Driver]"* ]] && { failures=$((failures + 1)); echo "$line" >&2; }
-    [[ $line == *"$1" ]] && return 0
-  done
-  echo "the game ended before $1" >&2
-  exit 1
-}
-kib() { awk -v key="$1:" '$1 == key { print $2 }' "/proc/$pid/status"; }
+source scripts/driven-game.sh
+start_game "$bin" --headless --seed 1 --data-dir "$data"
 
 send "load-scene Map01" "echo soak ready"
 await "soak ready"
@@ -36,13 +24,11 @@ for ((race = 1; race <= races; race++)); do
     "expect-active WinnerNameText true" "click ReplayButton" "wait 0.5" \
     "expect-scene Map01" "echo soak race $race"
   await "soak race $race"
-  ((race == 10)) && at10=$(kib VmRSS)
-  last=$(kib VmRSS)
+  ((race == 10)) && at10=$(memory_kib VmRSS)
+  last=$(memory_kib VmRSS)
 done
-peak=$(kib VmHWM)
-exec {GAME[1]}>&-
-wait "$pid" || true
-mb() { awk -v k="$1" 'BEGIN { printf "%.2f MB", k / 1024 }'; }
+peak=$(memory_kib VmHWM)
+stop_game
 echo "races: $races, memory at race 10: $(mb "${at10:-0}"), at race $races: $(mb "$last")," \
   "drift: $(mb $((last - ${at10:-$last}))), peak: $(mb "$peak"), failed expectations: $failures"
 ((failures == 0))

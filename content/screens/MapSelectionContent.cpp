@@ -119,7 +119,8 @@ void BuildMapItem(GameObject& root) {
     Place(name->rectTransform(), {0.5f, 0}, {400, 76}, {0, 10});
     name->wrap = false;
 
-    Image* overlay = Picture("LockOverlay", f, nullptr, palette::kInk.WithAlpha(0.35f));
+    // The card's own rounded shape, so that the grey keeps to its corners.
+    Image* overlay = Picture("LockOverlay", f, Art("Panel"), palette::kInk.WithAlpha(0.35f));
     Fill(overlay->rectTransform());
     Image* lock = Picture("LockIcon", &overlay->transform(), Art("Icon/lock"));
     Place(lock->rectTransform(), {0.5f, 0.5f}, {130, 130}, {0, 40});

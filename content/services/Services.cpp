@@ -1,6 +1,5 @@
 #include "content/services/Services.h"
 
-#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/services/AdMediation.h"
@@ -16,13 +15,6 @@ void CreateServices() {
         auto* ads = root.AddComponent<AdManager>();
         ads->androidAppKey = ads->iosAppKey =
             engine::ads::AdMediation::AppKeySetting(kShippedAdAppKey);
-        // A rewarded video for the default placement, for scripts: the close callback logs
-        // whether the reward was earned.
-        ads->PublishAction("ShowRewardedVideo", [ads] {
-            ads->ShowRewardedVideo(std::nullopt, [](bool rewarded) {
-                engine::Log::Info("Rewarded video closed. Reward earned: {}", rewarded);
-            }, ads);
-        });
     });
     static const engine::Template consent(
         "ConsentManager", [](GameObject& root) { root.AddComponent<ConsentManager>(); });

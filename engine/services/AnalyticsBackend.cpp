@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -37,6 +38,20 @@ nlohmann::json ToJson(const ParameterValue& value) {
                 return v;
         },
         value);
+}
+
+// Where the whole lines of a file of `size` bytes end: after its last line end, or 0.
+off_t WholeLinesEnd(int fd, off_t size) {
+    char chunk[4096];
+    for (off_t end = size; end > 0;) {
+        const off_t start = std::max<off_t>(0, end - static_cast<off_t>(sizeof chunk));
+        const ssize_t n = ::pread(fd, chunk, static_cast<std::size_t>(end - start), start);
+        if (n <= 0) return size;  // unreadable: leave the file as it is
+        for (ssize_t i = n; i > 0; --i)
+            if (chunk[i - 1] == '\n') return start + i;
+        end = start;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -122,12 +137,17 @@ std::string AppendLines(const std::string& path, const std::vector<std::string>&
     }
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0) return path + ": " + std::strerror(errno);
-    // A last line without its end was cut short: end it, so the new lines start clean.
-    std::string text;
+    // A last line without its end was cut short by a crash within a write that never returned:
+    // it goes, so that only the last line of the file can ever be cut short.
     if (const off_t size = ::lseek(fd, 0, SEEK_END); size > 0) {
-        char last = '\n';
-        if (::pread(fd, &last, 1, size - 1) == 1 && last != '\n') text += '\n';
+        if (const off_t whole = WholeLinesEnd(fd, size);
+            whole < size && ::ftruncate(fd, whole) != 0) {
+            std::string error = path + ": " + std::strerror(errno);
+            ::close(fd);
+            return error;
+        }
     }
+    std::string text;
     for (const std::string& line : lines) text += line + '\n';
     // One write of whole lines, then a sync: a crash loses the batch's tail at worst.
     std::size_t done = 0;

@@ -50,8 +50,8 @@ private:
     std::vector<std::string> written_;
 };
 
-// Appends whole lines to a file. A line cut short by an earlier crash stays on a line of its own
-// (a reader skips it), never glued to the new ones.
+// Appends whole lines to a file. A last line cut short by an earlier crash is dropped first, so
+// only the file's last line can ever be cut short (a reader skips it).
 std::string AppendLines(const std::string& path, const std::vector<std::string>& lines);
 
 }  // namespace engine::analytics

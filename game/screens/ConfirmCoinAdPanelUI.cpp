@@ -9,14 +9,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTweens.h"
+#include "game/screens/DialogPop.h"
 
 using engine::Log;
-
-namespace {
-constexpr engine::Vec3 kClosedScale{0.7f, 0.7f, 1};
-constexpr float kFadeInShare = 0.8f;  // of the appear's length
-}  // namespace
 
 void ConfirmCoinAdPanelUI::Awake() {
     if (mainPanel && !panelCanvasGroup) {
@@ -94,38 +89,26 @@ void ConfirmCoinAdPanelUI::PlayAppear() {
     _panelAppearTween.Kill();
     StopIconPulse();
 
-    engine::Transform& panel = mainPanel->transform();
-    panelCanvasGroup->alpha = 0;
-    panel.SetLocalScale(kClosedScale);
-    _panelAppearTween =
-        engine::Sequence::Create()
-            .Append(engine::UiTweens::Fade(*panelCanvasGroup, 1, kFadeInShare * panelAppearDuration))
-            .Join(engine::Tween::Scale(panel, 1, panelAppearDuration).SetEase(panelAppearEase))
-            .SetUpdate(engine::UpdateMode::Real)
-            .SetLink(gameObject())
-            .OnComplete([this] {
-                _panelAppearTween = {};
-                StartIconPulse();
-            });
+    _panelAppearTween = DialogPop::In(mainPanel->transform(), *panelCanvasGroup,
+                                      panelAppearDuration, panelAppearEase, gameObject())
+                            .OnComplete([this] {
+                                _panelAppearTween = {};
+                                StartIconPulse();
+                            });
 }
 
 void ConfirmCoinAdPanelUI::PlayDisappear() {
     if (!mainPanel || !panelCanvasGroup) return;
     StopIconPulse();
     _panelAppearTween.Kill();
-    _panelAppearTween =
-        engine::Sequence::Create()
-            .Append(engine::UiTweens::Fade(*panelCanvasGroup, 0, panelDisappearDuration))
-            .Join(engine::Tween::Scale(mainPanel->transform(), kClosedScale, panelDisappearDuration)
-                      .SetEase(panelDisappearEase))
-            .SetUpdate(engine::UpdateMode::Real)
-            .SetLink(gameObject())
-            .OnComplete([this] {
-                if (mainPanel) mainPanel->SetActive(false);
-                _panelAppearTween = {};
-                _onConfirmAction = {};
-                _onDeclineAction = {};
-            });
+    _panelAppearTween = DialogPop::Out(mainPanel->transform(), *panelCanvasGroup,
+                                       panelDisappearDuration, panelDisappearEase, gameObject())
+                            .OnComplete([this] {
+                                if (mainPanel) mainPanel->SetActive(false);
+                                _panelAppearTween = {};
+                                _onConfirmAction = {};
+                                _onDeclineAction = {};
+                            });
 }
 
 // The action first, while the dialog is still on screen; run from a copy, since an action may

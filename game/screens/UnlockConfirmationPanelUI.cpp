@@ -6,21 +6,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTweens.h"
 #include "game/core/PlayerData.h"
+#include "game/screens/DialogPop.h"
 
 using engine::Log;
-using engine::Sequence;
-using engine::Tween;
 using Tovrik::Core::PlayerData;
 
 namespace {
-constexpr float kHiddenScale = 0.7f;
-constexpr float kAppearFadeShare = 0.8f;
 const engine::Color kUnaffordable{0.5f, 0.5f, 0.5f, 1};
 }  // namespace
 
@@ -97,19 +92,11 @@ void UnlockConfirmationPanelUI::AnimatePanelAppear() {
         return;
     }
     _panelAppearTween.Kill();
-    engine::Transform& panel = mainPanel->transform();
-    panelCanvasGroup->alpha = 0;
-    panel.SetLocalScale({kHiddenScale, kHiddenScale, 1});
     mainPanel->SetActive(true);
     SetTakesInput(true);
-    _panelAppearTween =
-        Sequence::Create()
-            .Insert(0, engine::UiTweens::Fade(*panelCanvasGroup, 1,
-                                              kAppearFadeShare * panelAppearDuration))
-            .Insert(0, Tween::Scale(panel, {1, 1, 1}, panelAppearDuration).SetEase(panelAppearEase))
-            .SetUpdate(engine::UpdateMode::Real)
-            .SetLink(gameObject())
-            .OnComplete([this] { _panelAppearTween = {}; });
+    _panelAppearTween = DialogPop::In(mainPanel->transform(), *panelCanvasGroup,
+                                      panelAppearDuration, panelAppearEase, gameObject())
+                            .OnComplete([this] { _panelAppearTween = {}; });
 }
 
 void UnlockConfirmationPanelUI::AnimatePanelDisappear() {
@@ -118,19 +105,13 @@ void UnlockConfirmationPanelUI::AnimatePanelDisappear() {
     // Closing: no press may act any more, not even within the animation.
     SetTakesInput(false);
     ClearActions();
-    engine::Transform& panel = mainPanel->transform();
-    _panelAppearTween =
-        Sequence::Create()
-            .Insert(0, engine::UiTweens::Fade(*panelCanvasGroup, 0, panelDisappearDuration))
-            .Insert(0, Tween::Scale(panel, {kHiddenScale, kHiddenScale, 1}, panelDisappearDuration)
-                           .SetEase(panelDisappearEase))
-            .SetUpdate(engine::UpdateMode::Real)
-            .SetLink(gameObject())
-            .OnComplete([this] {
-                if (mainPanel) mainPanel->SetActive(false);
-                _panelAppearTween = {};
-                ClearActions();
-            });
+    _panelAppearTween = DialogPop::Out(mainPanel->transform(), *panelCanvasGroup,
+                                       panelDisappearDuration, panelDisappearEase, gameObject())
+                            .OnComplete([this] {
+                                if (mainPanel) mainPanel->SetActive(false);
+                                _panelAppearTween = {};
+                                ClearActions();
+                            });
 }
 
 void UnlockConfirmationPanelUI::OnWatchAdButtonClicked() {

@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
 # Two launches on one fresh profile: consent_first_launch.script answers the first-launch dialog
-# by clicks, consent_second_launch.script finds it answered and plays rewarded videos. Then the
-# stored answers and the analytics file are checked, and the application key must appear in no
-# log line and no file of the data folder.
+# by clicks; then, with the balance emptied, consent_second_launch.script finds it answered and
+# plays rewarded videos. Then the stored answers and the analytics file are checked, and the
+# application key must appear in no log line and no file of the data folder.
 # Usage: consent_and_ads.sh TOVRIK
 set -euo pipefail
 bin=$1
 here=$(cd "$(dirname "$0")" && pwd)
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
+source "$here/profile.sh"
 key=7b91fe5a8
-for launch in first second; do
+launch() {
   (cd "$data" && "$bin" --headless --seed 7 --data-dir "$data" \
-    --script "$here/consent_${launch}_launch.script" --log "$data/$launch.log" 2>"$data/$launch.err") ||
-    { cat "$data/$launch.log"; echo "the $launch launch failed"; exit 1; }
-done
+    --script "$here/consent_$1_launch.script" --log "$data/$1.log" 2>"$data/$1.err") ||
+    { cat "$data/$1.log"; echo "the $1 launch failed"; exit 1; }
+}
+launch first
+store_coins "$data" 0
+launch second
 grep -q '"ConsentShown": 1' "$data/prefs.json" || { echo "ConsentShown is not 1"; exit 1; }
 grep -q '"LastConsentVersion": 1' "$data/prefs.json" || { echo "LastConsentVersion is not 1"; exit 1; }
 events="$data/analytics/events.jsonl"

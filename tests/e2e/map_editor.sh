@@ -9,7 +9,8 @@ bin=$1
 here=$(dirname "$0")
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-cp "$here/profiles/consent-answered.json" "$data/prefs.json"
+source "$here/profile.sh"
+answered_profile "$data"
 run() {
   "$bin" --headless --seed 7 --data-dir "$data" --script "$here/map_editor/$1" --log "$data/$1.log" \
     2>/dev/null || { grep '^E ' "$data/$1.log"; exit 1; }

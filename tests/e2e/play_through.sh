@@ -9,8 +9,8 @@ script=$(realpath "$(dirname "$0")/play_through.script")
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 log="$data/run.log"
-profile=$(realpath "$(dirname "$0")/profiles/consent-answered.json")
-cp "$profile" "$data/prefs.json"
+source "$(dirname "$0")/profile.sh"
+answered_profile "$data"
 out=${TOVRIK_E2E_OUT:-$data/out}
 mkdir -p "$out"
 cd "$out"

@@ -5,6 +5,7 @@
 set -euo pipefail
 bin=$1
 race=$(dirname "$0")/map01_race.drv
+source "$(dirname "$0")/profile.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -12,8 +13,7 @@ trap 'rm -rf "$work"' EXIT
 race_end() {
   local seed=$1 run=$2
   local data="$work/data-$seed-$run"
-  mkdir "$data"
-  cp "$(dirname "$0")/profiles/consent-answered.json" "$data/prefs.json"
+  answered_profile "$data"
   { cat "$race"; echo "dump $work/end-$seed-$run.json"; } |
     "$bin" --headless --seed "$seed" --data-dir "$data" --script - >"$work/log-$seed-$run" 2>&1 ||
     { echo "seed $seed: the race script failed"; tail -n 20 "$work/log-$seed-$run"; exit 1; }

@@ -6,6 +6,7 @@
 set -euo pipefail
 bin=$1
 here=$(dirname "$0")
+source "$here/profile.sh"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 run() {  # SCRIPT DATE
@@ -16,5 +17,5 @@ run() {  # SCRIPT DATE
 run 1-first-day.drv 2024-03-10
 run 2-next-day-closed.drv 2024-03-11
 run 3-next-day-doubled.drv 2024-03-11
-sed -i 's/"PlayerCoins": [0-9]*/"PlayerCoins": 0/' "$data/prefs.json"
+store_coins "$data" 0
 run 4-race-without-coins.drv 2024-03-11

@@ -11,9 +11,8 @@ script=$(realpath "$2")
 shift 2
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-if ! grep -qx '# profile: fresh' "$script"; then
-  cp "$(dirname "$0")/profiles/consent-answered.json" "$data/prefs.json"
-fi
+source "$(dirname "$0")/profile.sh"
+if ! grep -qx '# profile: fresh' "$script"; then answered_profile "$data"; fi
 out=${TOVRIK_E2E_OUT:-$data/out}
 mkdir -p "$out"
 cd "$out"

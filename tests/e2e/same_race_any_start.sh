@@ -5,7 +5,7 @@
 # Usage: same_race_any_start.sh TOVRIK
 set -euo pipefail
 bin=$1
-profile=$(realpath "$(dirname "$0")/profiles/consent-answered.json")
+source "$(dirname "$0")/profile.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -45,7 +45,7 @@ DRV
 
 # The deaths and the end of the last race of a run.
 outcome() {
-  rm -rf "$work/data" && mkdir "$work/data" && cp "$profile" "$work/data/prefs.json"
+  rm -rf "$work/data" && answered_profile "$work/data"
   "$bin" --headless --seed "$1" --data-dir "$work/data" --script "$work/$2.drv" 2>&1 |
     awk '/Launching all active squares/ { n = 0; delete seen }
          /squares remaining\.|Winner: / { seen[++n] = $0 }

@@ -4,8 +4,8 @@
 # Usage: standing_starts.sh TOVRIK
 set -euo pipefail
 bin=$1
-profile=$(realpath "$(dirname "$0")/profiles/consent-answered.json")
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/profile.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
@@ -16,7 +16,7 @@ frames $before
 load-scene UserMapGameplay
 wait 0.5
 DRV
-  rm -rf "$work/data" && mkdir "$work/data" && cp "$profile" "$work/data/prefs.json"
+  rm -rf "$work/data" && answered_profile "$work/data"
   log=$("$bin" --headless --seed 7 --data-dir "$work/data" --script "$work/load.drv" 2>&1)
   boosts=$(grep -c "Speed boosted" <<<"$log" || true)
   clones=$(grep -c "Replicating" <<<"$log" || true)

@@ -7,7 +7,8 @@ bin=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-sed 's/"ints": {/&\n    "PlayerCoins": 1500,/' "$here/profiles/consent-answered.json" >"$data/prefs.json"
+source "$here/profile.sh"
+answered_profile "$data" 1500
 out=${TOVRIK_E2E_OUT:-$data/out}
 mkdir -p "$out"
 cd "$out"

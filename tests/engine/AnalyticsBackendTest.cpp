@@ -75,33 +75,48 @@ TEST_F(AnalyticsBackendTest, AParameterWithoutAValueFailsTheWholeEvent) {
     EXPECT_TRUE(analyticsBackend().pending().empty());
 }
 
-TEST(AnalyticsFileTest, FlushAppendsWholeLinesAndACutLineStaysSkippable) {
-    TempFolder folder;
-    const std::string path = AnalyticsBackend::EventsPath(folder.Path());
-    {
-        Runtime rt;
-        AddServiceModules(rt, folder.Path());
-        ServicesCore::InitializeAsync({});
-        rt.Frame(1.0 / 60);
-        ASSERT_EQ(AnalyticsService::StartDataCollection(), "");
-        ASSERT_EQ(AnalyticsService::RecordEvent(Event("first")), "");
-        ASSERT_EQ(AnalyticsService::Flush(), "");
-        // A crash in the middle of a later write.
-        std::ofstream(path, std::ios::app) << R"({"time":"2026-01-01T00:00:00.000Z","ev)";
-        ASSERT_EQ(AnalyticsService::RecordEvent(Event("second")), "");
-        ASSERT_EQ(AnalyticsService::Flush(), "");
-        ASSERT_EQ(AnalyticsService::RecordEvent(Event("at_exit")), "");
-    }  // the end of the run writes what is left
-    std::istringstream lines(ReadAllText(path).value);
-    std::vector<std::string> names;
-    int skipped = 0;
-    for (std::string line; std::getline(lines, line);) {
-        auto j = nlohmann::json::parse(line, nullptr, false);
-        if (j.is_discarded()) ++skipped;
-        else names.push_back(j["event"]);
+TEST(AnalyticsFileTest, FlushAppendsWholeLinesAndDropsALineCutShortBefore) {
+    // What a crash in the middle of a write leaves after the whole lines written before it: a
+    // piece of a line, one longer than the pieces a reader takes from the end, or nothing at all.
+    const std::string cut = R"({"time":"2026-01-01T00:00:00.000Z","ev)";
+    for (const std::string& before : {std::string(), cut, std::string(9000, 'x')}) {
+        for (const bool firstFlushed : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << before.size() << " bytes cut short, first line "
+                                              << (firstFlushed ? "written" : "not written"));
+            TempFolder folder;
+            const std::string path = AnalyticsBackend::EventsPath(folder.Path());
+            std::vector<std::string> expected;
+            {
+                Runtime rt;
+                AddServiceModules(rt, folder.Path());
+                ServicesCore::InitializeAsync({});
+                rt.Frame(1.0 / 60);
+                ASSERT_EQ(AnalyticsService::StartDataCollection(), "");
+                if (firstFlushed) {
+                    ASSERT_EQ(AnalyticsService::RecordEvent(Event("first")), "");
+                    ASSERT_EQ(AnalyticsService::Flush(), "");
+                    expected.push_back("first");
+                }
+                ASSERT_TRUE(CreateFolder(folder / "analytics").Ok());
+                std::ofstream(path, std::ios::app) << before;
+                ASSERT_EQ(AnalyticsService::RecordEvent(Event("second")), "");
+                ASSERT_EQ(AnalyticsService::Flush(), "");
+                ASSERT_EQ(AnalyticsService::RecordEvent(Event("at_exit")), "");
+                expected.insert(expected.end(), {"second", "at_exit"});
+            }  // the end of the run writes what is left
+            const std::string text = ReadAllText(path).value;
+            EXPECT_TRUE(text.ends_with('\n'));
+            std::istringstream lines(text);
+            std::vector<std::string> names;
+            for (std::string line; std::getline(lines, line);) {
+                auto j = nlohmann::json::parse(line, nullptr, false);
+                EXPECT_FALSE(j.is_discarded())
+                    << "a line that does not parse: " << line.substr(0, 60);
+                if (!j.is_discarded()) names.push_back(j["event"]);
+            }
+            EXPECT_EQ(names, expected);
+        }
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"first", "second", "at_exit"}));
-    EXPECT_EQ(skipped, 1);
 }
 
 TEST(AnalyticsFileTest, AFolderThatCannotBeWrittenIsReported) {

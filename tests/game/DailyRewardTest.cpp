@@ -169,7 +169,7 @@ TEST_F(DailyRewardTest, AnEmptyTableOrAMissingLabelShowsNoPanelAndSaysWhy) {
         EXPECT_TRUE(Logged(LogType::Error, c.error));
         EXPECT_FALSE(PanelShown());
         EXPECT_TRUE(manager().PanelShownThisSession());
-        logged.clear();
+        logged.Clear();
     }
 }
 

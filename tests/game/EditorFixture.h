@@ -66,18 +66,8 @@ protected:
     }
 
     // An error line the test expects: it must have been logged, and no other may be.
-    void ExpectError(const std::string& text) {
-        EXPECT_TRUE(log.Has(LogType::Error, text)) << text;
-        expectedErrors_.push_back(text);
-    }
-    void TearDown() override {
-        for (const std::string& line : log.Of(LogType::Error)) {
-            bool expected = false;
-            for (const std::string& text : expectedErrors_)
-                expected = expected || line.find(text) != std::string::npos;
-            EXPECT_TRUE(expected) << "an error line the test did not expect: " << line;
-        }
-    }
+    void ExpectError(const std::string& text) { log.ExpectError(text); }
+    void TearDown() override { log.FailUnexpectedErrors(); }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) rt.Frame(kFrame);
@@ -128,9 +118,6 @@ protected:
     std::string MapFile(const std::string& fileName) const {
         return temp / ("UserMaps/" + fileName + ".json");
     }
-
-private:
-    std::vector<std::string> expectedErrors_;
 };
 
 }  // namespace editor_test

@@ -163,7 +163,7 @@ TEST_F(GameManagerTest, CallsInTheWrongStateAreRefusedWithTheirWarnings) {
         if (c.racing) race.StartRaceButtonPressed();
         stranger->gameObject().SetActive(true);
         const std::size_t listed = race.ActiveSquares().size();
-        logged.clear();
+        logged.Clear();
         c.call();
         EXPECT_TRUE(Warned(c.warning));
         EXPECT_EQ(race.CurrentGameState(), c.after);
@@ -266,7 +266,7 @@ TEST_F(GameManagerTest, AMissingBarPieceIsLoggedAndTheRaceGoesOnWithoutCountdown
         SquareController* a = Square("A", {0, 0});
         SquareController* b = Square("B", {4, 0});
         race.StartRaceButtonPressed();
-        logged.clear();
+        logged.Clear();
         a->Die("bullet");
         EXPECT_EQ(CountLogged(c.type, c.message), 1);
         Seconds(20);

@@ -32,6 +32,7 @@
 #include "game/core/PlayerData.h"
 #include "game/core/RaceRandom.h"
 #include "game/race/SquareController.h"
+#include "tests/support/LogCapture.h"
 
 namespace race_test {
 
@@ -57,10 +58,10 @@ protected:
         Tovrik::Core::RestartRaceRandom();
         engine::Layers::Add("Wall");
         engine::Layers::Add("Obstacle");
-        logSubscription = engine::Log::MessageReceived().Connect(
-            [this](const engine::LogMessage& m) { logged.push_back(m); });
     }
-    ~RaceFixture() override { engine::Log::MessageReceived().Disconnect(logSubscription); }
+
+    // An error line that no capture of the test's own took fails it.
+    void TearDown() override { logged.FailUnexpectedErrors(); }
 
     // One fixed step per frame.
     void Step(int frames = 1) {
@@ -155,12 +156,13 @@ protected:
     }
 
     bool Logged(engine::LogType type, const std::string& text) const {
-        return std::any_of(logged.begin(), logged.end(),
-                           [&](const auto& m) { return m.type == type && m.text == text; });
+        const auto& lines = logged.Lines();
+        return std::find(lines.begin(), lines.end(), std::pair(type, text)) != lines.end();
     }
     int CountLogged(engine::LogType type, const std::string& part) const {
-        return static_cast<int>(std::count_if(logged.begin(), logged.end(), [&](const auto& m) {
-            return m.type == type && m.text.find(part) != std::string::npos;
+        const auto& lines = logged.Lines();
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const auto& line) {
+            return line.first == type && line.second.find(part) != std::string::npos;
         }));
     }
 
@@ -176,10 +178,7 @@ protected:
         return d < 0 ? d + 360 : d;
     }
 
-    std::vector<engine::LogMessage> logged;
-
-private:
-    engine::SubscriptionId logSubscription = 0;
+    tests::LogCapture logged;
 };
 
 }  // namespace race_test

@@ -81,7 +81,7 @@ TEST_F(SafeAreaTest, FitsOnTheFirstFrameEvenWithoutApplyOnStartAndAgainOnlyWhenT
     Step();
     EXPECT_EQ(Fits(), 2);
     EXPECT_NEAR(rect.anchorMax().x, 1000.0f / 1080, 1e-5);
-    EXPECT_TRUE(logged.back().text.ends_with(" to Panel"));
+    EXPECT_TRUE(logged.Lines().back().second.ends_with(" to Panel"));
 }
 
 }  // namespace

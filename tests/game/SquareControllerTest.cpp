@@ -293,7 +293,7 @@ TEST_F(SquareControllerTest, DeathByCrushShattersAndTheOtherCausesDoNot) {
         EXPECT_EQ(PlayedClips() == std::vector<std::string>{"crunch"}, c.crunchPlayed);
         Seconds(3.1);  // the pieces' lifetime
         EXPECT_TRUE(engine::FindObjectsOfType<engine::Rigidbody2D>().empty());
-        logged.clear();
+        logged.Clear();
     }
 }
 

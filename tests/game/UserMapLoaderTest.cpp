@@ -63,22 +63,18 @@ protected:
     TempFolder temp;
     std::deque<engine::Template> templates;
     PrefabCatalogSO catalog;
-    std::vector<std::pair<LogType, std::string>> lines;
-    engine::SubscriptionId logId{};
+    tests::LogCapture log;
     GameObject* sceneContainer = nullptr;
     GameObject* sceneLoader = nullptr;
 
     void SetUp() override {
         rt.prefs() = engine::PreferenceStore::Open(PrefsFile());
-        logId = engine::Log::MessageReceived().Connect([this](const engine::LogMessage& m) {
-            lines.push_back({m.type, m.text});
-        });
         // A box with a sprite, and a marker without one.
         AddRow(PrefabType::Obstacle, "Block",
                [](GameObject& root) { root.AddComponent<engine::SpriteRenderer>(); });
         AddRow(PrefabType::SquareRed, "Racer", [](GameObject&) {});
     }
-    void TearDown() override { engine::Log::MessageReceived().Disconnect(logId); }
+    void TearDown() override { log.FailUnexpectedErrors(); }
 
     void AddRow(PrefabType id, std::string name, engine::Template::Builder build) {
         PrefabCatalogEntry row;
@@ -119,7 +115,7 @@ protected:
         return names;
     }
     bool Logged(LogType type, const std::string& text) const {
-        for (const auto& [t, line] : lines)
+        for (const auto& [t, line] : log.Lines())
             if (t == type && line == text) return true;
         return false;
     }
@@ -135,7 +131,7 @@ TEST_F(UserMapLoaderTest, TheHandOffMovesToTheReplayCopyWhichBuildsAgainUntilCle
     EXPECT_EQ(Flushed(kReplay), text);
     EXPECT_TRUE(Logged(LogType::Trace, "[UserMapLoader] Saved map data for replay functionality."));
 
-    lines.clear();
+    log.Clear();
     ClearScene();
     GameObject* replay = StartScene();
     EXPECT_EQ(ChildNames(*replay), std::vector<std::string>{"Racer"});
@@ -151,9 +147,9 @@ TEST_F(UserMapLoaderTest, TheHandOffMovesToTheReplayCopyWhichBuildsAgainUntilCle
     EXPECT_EQ(Flushed(kReplay), "<missing>");
     EXPECT_TRUE(Logged(LogType::Trace, "[UserMapLoader] Cleared persistent map data."));
 
-    lines.clear();
+    log.Clear();
     UserMapLoader::ClearPersistentMapData();
-    EXPECT_TRUE(lines.empty());
+    EXPECT_TRUE(log.Lines().empty());
     ClearScene();
     GameObject* afterMenu = StartScene();
     EXPECT_EQ(ChildNames(*afterMenu), std::vector<std::string>{"Default"});
@@ -177,10 +173,10 @@ TEST_F(UserMapLoaderTest, AHandOffThatDoesNotParseIsKeptAndTheSceneKeepsItsMap) 
     EXPECT_EQ(ChildNames(*StartScene()), std::vector<std::string>{"Default"});
     EXPECT_EQ(Prefs::GetString(kTemp), "{not json");
     EXPECT_EQ(Prefs::GetString(kReplay), "older");
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back().first, LogType::Error);
+    ASSERT_FALSE(log.Lines().empty());
+    EXPECT_EQ(log.Lines().back().first, LogType::Error);
     EXPECT_TRUE(
-        lines.back().second.starts_with("[UserMapLoader] Failed to load user map. Error: "));
+        log.Lines().back().second.starts_with("[UserMapLoader] Failed to load user map. Error: "));
     EXPECT_EQ(
         capture.Of(engine::LogType::Error),
         (std::vector<std::string>{
@@ -195,12 +191,12 @@ TEST_F(UserMapLoaderTest, TextThatHoldsNoMapIsReportedAndChangesNeitherTheSceneN
                              R"({"mapName": "Null list", "objects": null})"}) {
         Prefs::SetString(kTemp, text);
         Prefs::SetString(kReplay, "older");
-        lines.clear();
+        log.Clear();
         EXPECT_EQ(ChildNames(*StartScene()), std::vector<std::string>{"Default"}) << text;
         EXPECT_EQ(Prefs::GetString(kTemp), text);
         EXPECT_EQ(Prefs::GetString(kReplay), "older") << text;
-        ASSERT_FALSE(lines.empty()) << text;
-        EXPECT_EQ(lines.back(),
+        ASSERT_FALSE(log.Lines().empty()) << text;
+        EXPECT_EQ(log.Lines().back(),
                   std::pair(LogType::Error,
                             std::string("[UserMapLoader] Failed to parse user map data.")))
             << text;
@@ -232,7 +228,7 @@ TEST_F(UserMapLoaderTest, RecordsThatCannotBePlacedAreSkippedAndTheRestBuilt) {
     EXPECT_TRUE(
         Logged(LogType::Error, "[UserMapLoader] No catalog entry found for PrefabType: GoalArea"));
     int refused = 0;
-    for (const auto& [type, line] : lines)
+    for (const auto& [type, line] : log.Lines())
         refused += type == LogType::Error && line.find("not finite") != std::string::npos;
     EXPECT_EQ(refused, 3);
     // Skipped records count too.

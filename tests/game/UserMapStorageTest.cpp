@@ -9,6 +9,7 @@
 #include "engine/prefs/Prefs.h"
 #include "tests/engine/TempFolder.h"
 #include "tests/game/GameFixture.h"
+#include "tests/support/LogCapture.h"
 
 using engine::LogType;
 using engine::Prefs;
@@ -31,13 +32,8 @@ std::string ArbitraryBytes(std::size_t size) {
 
 class UserMapStorageTest : public testing_support::GameFixture {
 protected:
-    void SetUp() override {
-        rt.prefs() = engine::PreferenceStore::Open(PrefsFile());
-        logId = engine::Log::MessageReceived().Connect([this](const engine::LogMessage& m) {
-            lines.push_back({m.type, m.text});
-        });
-    }
-    void TearDown() override { engine::Log::MessageReceived().Disconnect(logId); }
+    void SetUp() override { rt.prefs() = engine::PreferenceStore::Open(PrefsFile()); }
+    void TearDown() override { log.FailUnexpectedErrors(); }
 
     std::string PrefsFile() const { return temp / "prefs.json"; }
     // What a fresh start would read, which is what was flushed.
@@ -54,8 +50,7 @@ protected:
     TempFolder temp;
     // One level down, so a path that climbs out of it would still land inside the temp folder.
     UserMapStorage storage{temp / "data"};
-    std::vector<std::pair<LogType, std::string>> lines;
-    engine::SubscriptionId logId{};
+    tests::LogCapture log;
 };
 
 TEST_F(UserMapStorageTest, NamesListKeepsStoredOrderAndDropsEmptyNames) {
@@ -85,8 +80,8 @@ TEST_F(UserMapStorageTest, AddingKeepsOneExactEntryAndFlushesTheJoinedList) {
     UserMapStorage::AddMapName("A");
     EXPECT_EQ(StoredNames(), "A|B|My Map|my map");
     EXPECT_EQ(FlushedNames(), "A|B|My Map|my map");
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back(),
+    ASSERT_FALSE(log.Lines().empty());
+    EXPECT_EQ(log.Lines().back(),
               (std::pair{LogType::Trace, std::string("[MapEditorManager] Saved map names: "
                                                      "A|B|My Map|my map")}));
 }
@@ -243,14 +238,15 @@ TEST_F(UserMapStorageTest, HandOffStoresTheIndentedTextAndTracesIt) {
     EXPECT_EQ(
         engine::PreferenceStore::Open(PrefsFile()).GetString(UserMapStorage::TEMP_USER_MAP_KEY),
         json);
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0],
+    ASSERT_EQ(log.Lines().size(), 3u);
+    EXPECT_EQ(log.Lines()[0],
               (std::pair{LogType::Trace, std::string("[MapEditorManager] Saved temporary map data "
                                                      "for play: 2 objects")}));
-    EXPECT_EQ(lines[1].second, "[MapEditorManager] Temp data JSON: " + json.substr(0, 200) + "...");
-    EXPECT_EQ(lines[2].first, LogType::Trace);
-    EXPECT_NE(lines[2].second.find("[MapEditorManager]"), std::string::npos);
-    EXPECT_NE(lines[2].second.find("preference store"), std::string::npos);
+    EXPECT_EQ(log.Lines()[1].second,
+              "[MapEditorManager] Temp data JSON: " + json.substr(0, 200) + "...");
+    EXPECT_EQ(log.Lines()[2].first, LogType::Trace);
+    EXPECT_NE(log.Lines()[2].second.find("[MapEditorManager]"), std::string::npos);
+    EXPECT_NE(log.Lines()[2].second.find("preference store"), std::string::npos);
 }
 
 TEST_F(UserMapStorageTest, HandOffTraceCutsWholeCharactersAndKeepsShortTextWhole) {
@@ -259,14 +255,14 @@ TEST_F(UserMapStorageTest, HandOffTraceCutsWholeCharactersAndKeepsShortTextWhole
     UserMapStorage::SaveTempMapData({.mapName = accents, .objects = {}});
     std::string expected = "{\n    \"mapName\": \"";
     for (std::size_t i = expected.size(); i < 200; ++i) expected += "é";
-    EXPECT_EQ(lines.at(1).second, "[MapEditorManager] Temp data JSON: " + expected + "...");
+    EXPECT_EQ(log.Lines().at(1).second, "[MapEditorManager] Temp data JSON: " + expected + "...");
 
-    lines.clear();
+    log.Clear();
     const UserMapData empty;
     UserMapStorage::SaveTempMapData(empty);
-    EXPECT_EQ(lines.at(0).second,
+    EXPECT_EQ(log.Lines().at(0).second,
               "[MapEditorManager] Saved temporary map data for play: 0 objects");
-    EXPECT_EQ(lines.at(1).second,
+    EXPECT_EQ(log.Lines().at(1).second,
               "[MapEditorManager] Temp data JSON: " + empty.ToJson(true) + "...");
 }
 
