@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/PlainJsonReader.h"
 #include "game/editor/MapJson.h"
-#include "game/editor/PlainJsonReader.h"
 #include "game/editor/UserMapReader.h"
 
 namespace Tovrik::MapEditor {
@@ -38,7 +38,7 @@ std::string UserMapData::ToJson(bool pretty) const {
 // library's reader, which reads the rest alike and words the errors.
 UserMapParseResult UserMapData::FromJson(std::string_view text) {
     UserMapReader quick;
-    if (ReadPlainJson(text, quick)) return std::move(quick).Result();
+    if (engine::ReadPlainJson(text, quick)) return std::move(quick).Result();
     UserMapReader full;
     MapJson::sax_parse(text, &full);
     return std::move(full).Result();

@@ -14,7 +14,7 @@ key=7b91fe5a8
 launch() {
   (cd "$data" && "$bin" --headless --seed 7 --data-dir "$data" \
     --script "$here/consent_$1_launch.script" --log "$data/$1.log" 2>"$data/$1.err") ||
-    { cat "$data/$1.log"; echo "the $1 launch failed"; exit 1; }
+    { cat "$data/$1.err"; echo "the $1 launch failed"; exit 1; }
 }
 launch first
 store_coins "$data" 0

@@ -1,10 +1,10 @@
-#include "game/editor/PlainJsonReader.h"
+#include "engine/core/PlainJsonReader.h"
 
 #include <charconv>
 #include <cmath>
 #include <system_error>
 
-namespace Tovrik::MapEditor {
+namespace engine {
 namespace {
 
 bool IsDigit(char c) {
@@ -127,4 +127,4 @@ bool PlainJsonScanner::NumberValue(Number& out) {
     return Convert(first, last, out.floatValue) && std::isfinite(out.floatValue);
 }
 
-}  // namespace Tovrik::MapEditor
+}  // namespace engine

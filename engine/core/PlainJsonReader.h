@@ -1,5 +1,5 @@
-// A quick reader for the JSON text that maps are written as: it goes through the text once and
-// raises the events of the JSON library's SAX interface on a handler, with no document in
+// A quick reader for plain JSON text, such as maps are written in: it goes through the text once
+// and raises the events of the JSON library's SAX interface on a handler, with no document in
 // between. It takes in only text that needs none of the library's harder cases: strings without
 // escapes and numbers that convert exactly (integers of 64 bits, floats within float range), in
 // valid UTF-8. It returns false at the first thing it does not take in, a syntax error or one of
@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Tovrik::MapEditor {
+namespace engine {
 
 // The token-level part, one token at a time from the current position.
 class PlainJsonScanner {
@@ -117,4 +117,4 @@ bool ReadPlainJson(std::string_view text, Handler& handler) {
     }
 }
 
-}  // namespace Tovrik::MapEditor
+}  // namespace engine
