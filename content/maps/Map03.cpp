@@ -1,5 +1,6 @@
 // Warp Gates: the squares start at the bottom and the wall rises behind them; three pairs of
-// portals throw them across the board towards the goal under the top wall.
+// portals throw them across the board towards the goal, walled in under the top wall but for
+// the gaps at its upper corners.
 #include "content/maps/MapLayouts.h"
 
 namespace content {
@@ -11,7 +12,7 @@ const MapLayout& Map03Layout() {
         "Warp Gates",
         "Map03",
         4,
-        DeadZoneRun{{0, 1}},
+        DeadZoneRun{{0, 1}, 25},
         Join({
             StartLine(-8.6f),
             {
@@ -19,19 +20,19 @@ const MapLayout& Map03Layout() {
                 Block({3, -5.6f}, {3, 0.4f}),
                 Portals({-3.7f, -4.2f}, {3.7f, 0.4f}),
                 Portals({3.7f, -4.2f}, {-3.7f, 0.4f}),
-                Portals({0, -3.2f}, {0, 3.4f}),
+                Portals({0, -3.2f}, {0, 3}),
                 SpeedPad({-2.2f, -2}),
                 SpeedPad({2.2f, -2}),
                 Block({0, -1.2f}, {4, 0.4f}),
                 Knife({0, 1.4f}),
                 Block({-3.2f, 2.4f}, {2.2f, 0.4f}),
                 Block({3.2f, 2.4f}, {2.2f, 0.4f}),
-                Box({-1.2f, 4.6f}),
-                Box({1.2f, 4.6f}),
-                Block({0, 5.6f}, {5, 0.4f}),
+                Block({0, 4.6f}, {6.4f, 0.4f}),
+                Block({-3, 5.3f}, {0.4f, 1.4f}),
+                Block({3, 5.3f}, {0.4f, 1.4f}),
                 Box({-1.8f, 6.9f}),
                 Box({1.8f, 6.9f}),
-                Goal({0, 6.9f}, {2.6f, 1}),
+                Goal({0, 7}, {2, 0.8f}),
             },
         }),
     };
