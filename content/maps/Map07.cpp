@@ -10,8 +10,8 @@ const MapLayout& Map07Layout() {
     static const MapLayout layout{
         "Clone Lab",
         "Map07",
-        6,
-        DeadZoneRun{},
+        3,
+        DeadZoneRun{{0, -1}, 10, 0.4f},
         Join({
             StartLine(6.2f),
             {
@@ -23,15 +23,16 @@ const MapLayout& Map07Layout() {
                 CloneBooster({-2.6f, 1.2f}),
                 CloneBooster({2.6f, 1.2f}),
                 Block({0, -1.2f}, {3, 0.4f}),
-                Field({0, -1.6f}, {2.4f, 0.3f}),
+                Field({0, -1.6f}, {0.8f, 0.3f}),
                 Knife({-3.4f, -2.6f}),
-                Gun({3.4f, -2.6f}),
-                Block({-3, -4.6f}, {2, 0.4f}),
+                Box({3.4f, -2.6f}),
+                // A floor with two narrow doors, its ends reaching into the walls.
+                Block({-3.8f, -4.6f}, {3.6f, 0.4f}),
                 Block({0, -4.6f}, {1.2f, 0.4f}),
-                Block({3, -4.6f}, {2, 0.4f}),
+                Block({3.8f, -4.6f}, {3.6f, 0.4f}),
             },
             // A wide roof: the copies crowd the goal's two narrow side doors.
-            RoofedGoal(5.6f),
+            RoofedGoal(6.4f),
         }),
     };
     return layout;
