@@ -1,5 +1,5 @@
 // Clone Lab: two clone boosters fill the board with copies, and an electric field tucked under the
-// middle shelf thins them out again.
+// floor between its two doors thins them out again on their way to the goal.
 #include "content/maps/MapLayouts.h"
 
 namespace content {
@@ -23,15 +23,17 @@ const MapLayout& Map07Layout() {
                 CloneBooster({-2.6f, 1.2f}),
                 CloneBooster({2.6f, 1.2f}),
                 Block({0, -1.2f}, {3, 0.4f}),
-                Field({0, -1.6f}, {2.4f, 0.3f}),
                 Knife({-3.4f, -2.6f}),
                 Gun({3.4f, -2.6f}),
-                Block({-3, -4.6f}, {2, 0.4f}),
+                // A floor with two narrow doors, its ends reaching into the walls, and the field
+                // under the post between the doors.
+                Block({-3.8f, -4.6f}, {3.6f, 0.4f}),
                 Block({0, -4.6f}, {1.2f, 0.4f}),
-                Block({3, -4.6f}, {2, 0.4f}),
+                Field({0, -5}, {0.8f, 0.3f}),
+                Block({3.8f, -4.6f}, {3.6f, 0.4f}),
             },
             // A wide roof: the copies crowd the goal's two narrow side doors.
-            RoofedGoal(5.6f),
+            RoofedGoal(6.4f),
         }),
     };
     return layout;
