@@ -1,5 +1,5 @@
 // Storm Front: the wall sweeps in from the left; the squares race rightwards past pillars and a
-// rising and falling platform to the goal in its shaft in the top right-hand corner.
+// rising and falling platform to the goal at the top of a narrow shaft in the right-hand corner.
 #include "content/maps/MapLayouts.h"
 
 namespace content {
@@ -27,11 +27,11 @@ const MapLayout& Map08Layout() {
             Knife({-0.4f, -0.4f}),
             Portals({-0.6f, 6.6f}, {-3.6f, -8.6f}),
             Box({2.4f, -5.6f}),
-            // The goal sits at the top of a shaft in the right-hand corner that opens downwards,
-            // half closed by a crate.
-            Block({2.2f, 5.6f}, {0.4f, 4}),
-            Box({3.3f, 4.2f}),
-            Goal({3.3f, 6.9f}, {1.4f, 1}),
+            // The goal sits at the top of a long narrow shaft along the right-hand wall; its
+            // mouth opens downwards, closed by a crate until a square breaks it.
+            Block({3.8f, 1.8f}, {0.4f, 11.6f}),
+            Box({4.65f, -4.6f}),
+            Goal({4.65f, 6.9f}, {1.2f, 1}),
         },
     };
     return layout;
