@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -154,8 +155,12 @@ double Measure(int n) {
 
 }  // namespace
 
-int main() {
+// Usage: physics_overhead [N ...] (default 100 1000 5000)
+int main(int argc, char** argv) {
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
+    if (sizes.empty()) sizes = {100, 1000, 5000};
     std::vector<std::pair<int, double>> ratios;
-    for (int n : {100, 1000, 5000}) ratios.emplace_back(n, Measure(n));
+    for (int n : sizes) ratios.emplace_back(n, Measure(n));
     for (auto [n, ratio] : ratios) std::printf("physics_overhead N=%d ratio=%.2f\n", n, ratio);
 }

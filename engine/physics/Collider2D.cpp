@@ -43,7 +43,7 @@ void Collider2D::OnDestroy() {
 
 void Collider2D::OnTransformChanged() {
     detail::Simulation* sim = backend_->simulation;
-    if (!sim || sim->writingBack() || !isActiveAndEnabled()) return;
+    if (!sim || !isActiveAndEnabled()) return;
     // Re-parenting may put the collider under another body.
     if (FindBody() != backend_->attached.Get()) {
         Rebuild();
@@ -107,7 +107,7 @@ void Collider2D::Rebuild() {
     backend_->attached = rb;
     b2Body* body = nullptr;
     if (rb) {
-        body = rb->backend_->body;
+        body = rb->backend_.body;
         if (!body) return;  // the body's creation step adopts this collider
     } else {
         const Transform& t = transform();

@@ -82,6 +82,7 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
     void OnTransformChanged() override;
+    bool FollowsSimulatedPoses() const override { return false; }
 
     Rigidbody2D* FindBody() const;
     Placement PlacementOnBody(const Rigidbody2D* body) const;

@@ -3,16 +3,26 @@
 // created, in the object's creation step.
 #pragma once
 
-#include <memory>
-
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+
+class b2Body;
 
 namespace engine {
 
 namespace detail {
-struct BodyBackend;
 class Simulation;
+
+// The Box2D side of a body. It lives inside the component, and keeps the transform at hand,
+// because the step's write-back reads it for every moving body.
+struct BodyBackend {
+    Simulation* simulation = nullptr;
+    b2Body* body = nullptr;
+    Transform* transform = nullptr;
+    // The pose last exchanged with the transform, so an unmoved body writes nothing back.
+    Vec2 syncedPosition;
+    float syncedAngle = 0;
+};
 }  // namespace detail
 
 enum class BodyType { Dynamic, Kinematic, Static };
@@ -22,9 +32,6 @@ class Rigidbody2D : public Component {
     ENGINE_COMPONENT(Rigidbody2D)
 
 public:
-    Rigidbody2D();
-    ~Rigidbody2D() override;
-
     BodyType bodyType() const { return type_; }
     // Changing the type ends the body's contacts; they begin again at the next step if the new
     // type still makes them.
@@ -79,13 +86,14 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
     void OnTransformChanged() override;
+    bool FollowsSimulatedPoses() const override { return false; }
 
     void WriteBack();
     void ApplyMass();
     void AdoptColliders();
     void ReleaseColliders();
 
-    std::unique_ptr<detail::BodyBackend> backend_;
+    detail::BodyBackend backend_;
     BodyType type_ = BodyType::Dynamic;
     Vec2 velocity_;  // until the body exists
     float angularVelocity_ = 0;

@@ -50,6 +50,9 @@ public:
     virtual bool HasStayHandler(bool /*trigger*/) const { return false; }
     // Whether the class overrides OnTransformChanged: transform writes tell only those.
     virtual bool HasTransformHandler() const { return true; }
+    // Whether the poses the physics step writes back concern this component. Bodies and shapes
+    // say no: the step put them where the write says.
+    virtual bool FollowsSimulatedPoses() const { return true; }
     virtual unsigned FramePhases() const {
         return kFixedUpdatePhase | kUpdatePhase | kLateUpdatePhase;
     }

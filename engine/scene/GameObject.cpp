@@ -62,7 +62,12 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::Adopt(std::unique_ptr<Component> component) {
-    if (component->HasTransformHandler()) transformListeners_.push_back(component.get());
+    if (component->HasTransformHandler()) {
+        transformListeners_.push_back(component.get());
+        if (component->FollowsSimulatedPoses()) ++simulatedPoseFollowers_;
+    }
+    if (component->HasCollisionHandler() || component->HasTriggerHandler())
+        contactReceivers_.push_back(component.get());
     components_.push_back(std::move(component));
 }
 

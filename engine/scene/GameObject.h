@@ -69,6 +69,9 @@ public:
     T* GetComponentInParent() const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The components whose class takes contact callbacks, in the order of components(): a
+    // contact reaches them without asking every component of the object.
+    const std::vector<Component*>& contactReceivers() const { return contactReceivers_; }
 
 private:
     friend class Transform;
@@ -96,8 +99,12 @@ private:
     Scene* scene_ = nullptr;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
-    // The components that take OnTransformChanged, in the order of components_.
+    // The components that take OnTransformChanged, in the order of components_, and how many of
+    // them follow simulated poses: counted here so that the physics write-back of a body, whose
+    // listeners all ignore it, reads neither the list nor the components.
     std::vector<Component*> transformListeners_;
+    int simulatedPoseFollowers_ = 0;
+    std::vector<Component*> contactReceivers_;
 };
 
 template <class TTransform>

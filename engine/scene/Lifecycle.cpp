@@ -176,7 +176,9 @@ void Lifecycle::DestroyNow(Component& component) {
     }
     Runtime::Current().routines().StopAll(component);
     if (component.awoken_) component.OnDestroy();
-    std::erase(go.transformListeners_, &component);
+    if (std::erase(go.transformListeners_, &component) && component.FollowsSimulatedPoses())
+        --go.simulatedPoseFollowers_;
+    std::erase(go.contactReceivers_, &component);
     auto& list = go.components_;
     auto it = std::find_if(list.begin(), list.end(),
                            [&](const auto& c) { return c.get() == &component; });
@@ -192,6 +194,7 @@ void Lifecycle::Free(GameObject& object) {
     object.transform().children_.clear();
     // Components go in reverse order of addition; the transform, added first, goes last.
     object.transformListeners_.clear();
+    object.contactReceivers_.clear();
     while (!object.components_.empty()) object.components_.pop_back();
     delete &object;
 }

@@ -163,7 +163,11 @@ void Transform::SetAsFirstSibling() {
 }
 
 void Transform::Changed() {
-    for (Component* c : gameObject().transformListeners_) c->OnTransformChanged();
+    const GameObject& go = gameObject();
+    const bool simulated = SimulatedPoses::writing();
+    if (!simulated || go.simulatedPoseFollowers_ > 0)
+        for (Component* c : go.transformListeners_)
+            if (!simulated || c->FollowsSimulatedPoses()) c->OnTransformChanged();
     for (Transform* child : children_) child->Changed();
 }
 

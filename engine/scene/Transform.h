@@ -32,6 +32,20 @@ public:
     void Rotate(float degrees) { SetLocalRotation(localRotation_ + degrees); }
     // Both world values with one change notification (physics write-back).
     void SetPositionAndRotation(Vec3 world, float worldDegrees);
+
+    // While one is alive, transform writes are the physics step's own write-back of the poses it
+    // simulated: components that do not follow simulated poses are not told of them.
+    class SimulatedPoses {
+    public:
+        SimulatedPoses() { writing_ = true; }
+        ~SimulatedPoses() { writing_ = false; }
+        SimulatedPoses(const SimulatedPoses&) = delete;
+        SimulatedPoses& operator=(const SimulatedPoses&) = delete;
+        static bool writing() { return writing_; }
+
+    private:
+        static inline bool writing_ = false;
+    };
     // World scale, ignoring the skew that rotated non-uniform parents would give.
     Vec3 lossyScale() const;
 

@@ -13,7 +13,7 @@ bool Handles(const Component& c, bool trigger) {
 
 bool ObjectHasStayReceivers(const GameObject& go, bool trigger) {
     if (!go.activeInHierarchy()) return false;
-    for (const auto& c : go.components())
+    for (const Component* c : go.contactReceivers())
         if (c->ReceivesContacts() && c->HasStayHandler(trigger)) return true;
     return false;
 }
@@ -90,8 +90,8 @@ void ContactDispatcher::DeliverToObject(GameObject& object, const ContactEvent& 
                                         const Ref<Collider2D>& self, const Ref<Collider2D>& other,
                                         const Collision2D& collision) {
     receivers_.clear();
-    for (const auto& c : object.components())
-        if (Handles(*c, event.trigger)) receivers_.emplace_back(c.get());
+    for (Component* c : object.contactReceivers())
+        if (Handles(*c, event.trigger)) receivers_.emplace_back(c);
     Ref<GameObject> alive(&object);
     // Each callback may destroy, disable or deactivate anything: check again before each one.
     for (const Ref<Component>& ref : receivers_) {

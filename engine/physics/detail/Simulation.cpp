@@ -4,6 +4,7 @@
 
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/Transform.h"
 
 namespace engine::detail {
 
@@ -45,7 +46,7 @@ bool Simulation::AnyStayReceivers() {
     stayCheckVersion_ = version;
     anyStayReceivers_ = false;
     rt.ForEachObject(true, [&](GameObject& go) {
-        for (const auto& c : go.components())
+        for (const Component* c : go.contactReceivers())
             if (c->ReceivesContacts() && (c->HasStayHandler(false) || c->HasStayHandler(true)))
                 anyStayReceivers_ = true;
         return anyStayReceivers_;
@@ -65,7 +66,7 @@ void Simulation::RequestMove(Rigidbody2D& body, Vec2 target) {
 void Simulation::StartMoves(float dt) {
     for (Move& m : moves_) {
         Rigidbody2D* rb = m.body.Get();
-        b2Body* body = rb ? rb->backend_->body : nullptr;
+        b2Body* body = rb ? rb->backend_.body : nullptr;
         if (!body) continue;
         m.velocity = body->GetLinearVelocity();
         body->SetLinearVelocity((1.0f / dt) * (ToB2(m.target) - body->GetPosition()));
@@ -75,18 +76,17 @@ void Simulation::StartMoves(float dt) {
 
 void Simulation::EndMoves() {
     for (const Move& m : moves_)
-        if (Rigidbody2D* rb = m.body.Get(); rb && rb->backend_->body)
-            rb->backend_->body->SetLinearVelocity(m.velocity);
+        if (Rigidbody2D* rb = m.body.Get(); rb && rb->backend_.body)
+            rb->backend_.body->SetLinearVelocity(m.velocity);
     moves_.clear();
 }
 
 void Simulation::WriteBack() {
-    writingBack_ = true;
+    const Transform::SimulatedPoses simulated;
     for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
         if (body->GetType() == b2_staticBody || !body->IsAwake() || !body->IsEnabled()) continue;
         if (Rigidbody2D* rb = RigidbodyOf(body)) rb->WriteBack();
     }
-    writingBack_ = false;
 }
 
 void Simulation::DeliverPending() {

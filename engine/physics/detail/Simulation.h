@@ -30,9 +30,6 @@ public:
     void RestartIfEmpty();
     void Step(float dt);
 
-    // While results are written back to transforms, components ignore the transform changes
-    // they cause.
-    bool writingBack() const { return writingBack_; }
     // Delivers the recorded contact events. Removals outside a step (disable, destroy,
     // deactivation, type and trigger changes) end contacts through Box2D's listener; they call
     // this so that the other parties hear at once, while the removed object still exists. Inside
@@ -65,7 +62,6 @@ private:
     ContactDispatcher dispatcher_;
     std::unique_ptr<b2World> world_;
     std::vector<Move> moves_;
-    bool writingBack_ = false;
     bool dispatching_ = false;
     std::uint64_t stayCheckVersion_ = ~std::uint64_t{0};
     bool anyStayReceivers_ = false;
