@@ -23,6 +23,9 @@ struct Collision2D;
 // The per-frame steps, as bits: the runtime calls a step only on components that override it.
 enum FramePhase : unsigned { kFixedUpdatePhase = 1, kUpdatePhase = 2, kLateUpdatePhase = 4 };
 
+// The three moments of a contact between two colliders.
+enum class ContactPhase : unsigned char { Enter, Stay, Exit };
+
 class Component : public Object {
 public:
     ~Component() override;
@@ -45,9 +48,9 @@ public:
     virtual const char* ClassName() const = 0;
     virtual bool HasTriggerHandler() const { return false; }
     virtual bool HasCollisionHandler() const { return false; }
-    // Whether the class overrides the stay callback of that kind: stays nobody takes are not
-    // recorded.
-    virtual bool HasStayHandler(bool /*trigger*/) const { return false; }
+    // Whether the class overrides the callback of that kind and phase: stays nobody takes are
+    // not recorded, and a contact's moment that nobody takes is not dispatched.
+    virtual bool HasContactHandler(bool /*trigger*/, ContactPhase) const { return false; }
     // Whether the class overrides OnTransformChanged: transform writes tell only those.
     virtual bool HasTransformHandler() const { return true; }
     // Whether the poses the physics step writes back concern this component. Bodies and shapes
@@ -140,9 +143,19 @@ constexpr bool OverridesCollision() {
            ENGINE_DETAIL_OVERRIDES(T, OnCollisionExit2D);
 }
 template <class T>
-constexpr bool OverridesStay(bool trigger) {
-    return trigger ? ENGINE_DETAIL_OVERRIDES(T, OnTriggerStay2D)
-                   : ENGINE_DETAIL_OVERRIDES(T, OnCollisionStay2D);
+constexpr bool OverridesContact(bool trigger, ContactPhase phase) {
+    switch (phase) {
+        case ContactPhase::Enter:
+            return trigger ? ENGINE_DETAIL_OVERRIDES(T, OnTriggerEnter2D)
+                           : ENGINE_DETAIL_OVERRIDES(T, OnCollisionEnter2D);
+        case ContactPhase::Stay:
+            return trigger ? ENGINE_DETAIL_OVERRIDES(T, OnTriggerStay2D)
+                           : ENGINE_DETAIL_OVERRIDES(T, OnCollisionStay2D);
+        case ContactPhase::Exit:
+            return trigger ? ENGINE_DETAIL_OVERRIDES(T, OnTriggerExit2D)
+                           : ENGINE_DETAIL_OVERRIDES(T, OnCollisionExit2D);
+    }
+    return true;
 }
 template <class T>
 constexpr bool OverridesTransformChanged() {
@@ -174,8 +187,9 @@ public:                                                             \
     bool HasCollisionHandler() const override {                     \
         return ::engine::detail::OverridesCollision<Type>();        \
     }                                                               \
-    bool HasStayHandler(bool trigger) const override {              \
-        return ::engine::detail::OverridesStay<Type>(trigger);      \
+    bool HasContactHandler(bool trigger, ::engine::ContactPhase phase) \
+        const override {                                            \
+        return ::engine::detail::OverridesContact<Type>(trigger, phase); \
     }                                                               \
     bool HasTransformHandler() const override {                     \
         return ::engine::detail::OverridesTransformChanged<Type>(); \

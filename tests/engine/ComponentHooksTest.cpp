@@ -65,8 +65,10 @@ TEST(ComponentHooksTest, TheMacroSeesWhichStepsAndHandlersAClassOverridesPrivate
         EXPECT_EQ(c.component.FramePhases(), c.phases) << c.component.ClassName();
         EXPECT_EQ(c.component.HasCollisionHandler(), c.collision) << c.component.ClassName();
         EXPECT_EQ(c.component.HasTriggerHandler(), c.trigger) << c.component.ClassName();
-        EXPECT_EQ(c.component.HasStayHandler(false), c.collisionStay) << c.component.ClassName();
-        EXPECT_EQ(c.component.HasStayHandler(true), c.triggerStay) << c.component.ClassName();
+        EXPECT_EQ(c.component.HasContactHandler(false, ContactPhase::Stay), c.collisionStay)
+            << c.component.ClassName();
+        EXPECT_EQ(c.component.HasContactHandler(true, ContactPhase::Stay), c.triggerStay)
+            << c.component.ClassName();
     }
 }
 

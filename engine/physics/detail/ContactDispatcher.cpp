@@ -7,14 +7,10 @@
 namespace engine::detail {
 namespace {
 
-bool Handles(const Component& c, bool trigger) {
-    return trigger ? c.HasTriggerHandler() : c.HasCollisionHandler();
-}
-
-bool ObjectHasStayReceivers(const GameObject& go, bool trigger) {
+bool ObjectHasReceivers(const GameObject& go, bool trigger, ContactPhase phase) {
     if (!go.activeInHierarchy()) return false;
     for (const Component* c : go.contactReceivers())
-        if (c->ReceivesContacts() && c->HasStayHandler(trigger)) return true;
+        if (c->ReceivesContacts() && c->HasContactHandler(trigger, phase)) return true;
     return false;
 }
 
@@ -26,7 +22,7 @@ GameObject* BodyObjectBesides(const Collider2D& collider) {
 
 void Call(Component& c, const ContactEvent& event, Collider2D& other,
           const Collision2D& collision) {
-    using Phase = ContactEvent::Phase;
+    using Phase = ContactPhase;
     if (event.trigger) {
         switch (event.phase) {
             case Phase::Enter:
@@ -49,10 +45,11 @@ void Call(Component& c, const ContactEvent& event, Collider2D& other,
 
 }  // namespace
 
-bool ContactDispatcher::HasStayReceivers(const Collider2D& collider, bool trigger) {
-    if (ObjectHasStayReceivers(collider.gameObject(), trigger)) return true;
+bool ContactDispatcher::HasReceivers(const Collider2D& collider, bool trigger,
+                                     ContactPhase phase) {
+    if (ObjectHasReceivers(collider.gameObject(), trigger, phase)) return true;
     GameObject* bodyObject = BodyObjectBesides(collider);
-    return bodyObject && ObjectHasStayReceivers(*bodyObject, trigger);
+    return bodyObject && ObjectHasReceivers(*bodyObject, trigger, phase);
 }
 
 void ContactDispatcher::Deliver(const ContactEvent& event) {
@@ -68,7 +65,10 @@ void ContactDispatcher::DeliverTo(const ContactEvent& event, const Ref<Collider2
     Collider2D* theirs = other.Get();
     if (!own || !theirs) return;
     // A collider switched off earlier in this dispatch takes only its ends.
-    if (event.phase != ContactEvent::Phase::Exit && !own->isActiveAndEnabled()) return;
+    if (event.phase != ContactPhase::Exit && !own->isActiveAndEnabled()) return;
+    // Most contacts have moments that nobody takes (the ends of hits that only their start
+    // concerns): those are dropped before any work.
+    if (!HasReceivers(*own, event.trigger, event.phase)) return;
 
     Collision2D collision;
     collision.gameObject = &theirs->gameObject();
@@ -91,7 +91,7 @@ void ContactDispatcher::DeliverToObject(GameObject& object, const ContactEvent& 
                                         const Collision2D& collision) {
     receivers_.clear();
     for (Component* c : object.contactReceivers())
-        if (Handles(*c, event.trigger)) receivers_.emplace_back(c);
+        if (c->HasContactHandler(event.trigger, event.phase)) receivers_.emplace_back(c);
     Ref<GameObject> alive(&object);
     // Each callback may destroy, disable or deactivate anything: check again before each one.
     for (const Ref<Component>& ref : receivers_) {

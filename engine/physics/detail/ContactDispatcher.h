@@ -18,8 +18,8 @@ class ContactDispatcher {
 public:
     void Deliver(const ContactEvent& event);
     // Whether a component on the collider's object, or on its body's object, would take the
-    // stays of that kind now.
-    static bool HasStayReceivers(const Collider2D& collider, bool trigger);
+    // contacts of that kind and phase now.
+    static bool HasReceivers(const Collider2D& collider, bool trigger, ContactPhase phase);
 
 private:
     void DeliverTo(const ContactEvent& event, const Ref<Collider2D>& self,

@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class Collider2D;
@@ -14,9 +15,7 @@ class Collider2D;
 namespace engine::detail {
 
 struct ContactEvent {
-    enum class Phase : unsigned char { Enter, Stay, Exit };
-
-    Phase phase = Phase::Enter;
+    ContactPhase phase = ContactPhase::Enter;
     bool trigger = false;
     Ref<Collider2D> a, b;
     Vec2 normal;            // from a towards b

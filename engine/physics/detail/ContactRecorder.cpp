@@ -37,7 +37,7 @@ ContactRecorder::PairKey ContactRecorder::KeyOf(b2Contact* contact) {
     return a < b ? PairKey{a, b} : PairKey{b, a};
 }
 
-ContactEvent& ContactRecorder::Record(ContactEvent::Phase phase, b2Contact* contact) {
+ContactEvent& ContactRecorder::Record(ContactPhase phase, b2Contact* contact) {
     ContactEvent& event = events_.emplace_back();
     event.phase = phase;
     event.trigger = IsTrigger(contact);
@@ -50,7 +50,7 @@ void ContactRecorder::BeginContact(b2Contact* contact) {
     PairState& pair = pairs_[KeyOf(contact)];
     if (pair.touching++ > 0) return;
     pair.beganStep = step_;
-    Measure(contact, Record(ContactEvent::Phase::Enter, contact));
+    Measure(contact, Record(ContactPhase::Enter, contact));
 }
 
 void ContactRecorder::EndContact(b2Contact* contact) {
@@ -58,7 +58,7 @@ void ContactRecorder::EndContact(b2Contact* contact) {
     if (it == pairs_.end()) return;
     if (--it->second.touching > 0) return;
     pairs_.erase(it);
-    ContactEvent& event = Record(ContactEvent::Phase::Exit, contact);
+    ContactEvent& event = Record(ContactPhase::Exit, contact);
     if (event.trigger) return;
     b2Body* a = contact->GetFixtureA()->GetBody();
     b2Body* b = contact->GetFixtureB()->GetBody();
@@ -71,12 +71,12 @@ void ContactRecorder::RecordStays(b2World& world) {
         const bool trigger = IsTrigger(contact);
         Collider2D* a = ColliderOf(contact->GetFixtureA());
         Collider2D* b = ColliderOf(contact->GetFixtureB());
-        if (!ContactDispatcher::HasStayReceivers(*a, trigger) &&
-            !ContactDispatcher::HasStayReceivers(*b, trigger))
+        if (!ContactDispatcher::HasReceivers(*a, trigger, ContactPhase::Stay) &&
+            !ContactDispatcher::HasReceivers(*b, trigger, ContactPhase::Stay))
             continue;
         auto it = pairs_.find(KeyOf(contact));
         if (it == pairs_.end() || it->second.beganStep == step_) continue;
-        Measure(contact, Record(ContactEvent::Phase::Stay, contact));
+        Measure(contact, Record(ContactPhase::Stay, contact));
     }
 }
 

@@ -40,7 +40,7 @@ private:
     };
 
     static PairKey KeyOf(b2Contact* contact);
-    ContactEvent& Record(ContactEvent::Phase phase, b2Contact* contact);
+    ContactEvent& Record(ContactPhase phase, b2Contact* contact);
 
     std::unordered_map<PairKey, PairState, PairHash> pairs_;
     std::vector<ContactEvent> events_;

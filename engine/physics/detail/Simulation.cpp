@@ -47,7 +47,8 @@ bool Simulation::AnyStayReceivers() {
     anyStayReceivers_ = false;
     rt.ForEachObject(true, [&](GameObject& go) {
         for (const Component* c : go.contactReceivers())
-            if (c->ReceivesContacts() && (c->HasStayHandler(false) || c->HasStayHandler(true)))
+            if (c->ReceivesContacts() && (c->HasContactHandler(false, ContactPhase::Stay) ||
+                                         c->HasContactHandler(true, ContactPhase::Stay)))
                 anyStayReceivers_ = true;
         return anyStayReceivers_;
     });
