@@ -107,7 +107,7 @@ void Collider2D::Rebuild() {
     backend_->attached = rb;
     b2Body* body = nullptr;
     if (rb) {
-        body = rb->backend_.body;
+        body = rb->backend_->body;
         if (!body) return;  // the body's creation step adopts this collider
     } else {
         const Transform& t = transform();

@@ -45,6 +45,10 @@ constexpr float kMinMass = 1e-4f;
 using detail::FromB2;
 using detail::ToB2;
 
+Rigidbody2D::Rigidbody2D() : backend_(std::make_unique<detail::BodyBackend>()) {}
+
+Rigidbody2D::~Rigidbody2D() = default;
+
 void Rigidbody2D::Awake() {
     PhysicsWorld* world = PhysicsWorld::Current();
     if (!world) {
@@ -66,36 +70,35 @@ void Rigidbody2D::Awake() {
     def.bullet = continuous_;
     def.enabled = false;  // until the enable step
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
-    backend_.simulation = &sim;
-    backend_.body = sim.world().CreateBody(&def);
-    backend_.transform = &transform();
-    backend_.syncedPosition = FromB2(def.position);
-    backend_.syncedAngle = def.angle;
+    backend_->simulation = &sim;
+    backend_->body = sim.world().CreateBody(&def);
+    backend_->syncedPosition = def.position;
+    backend_->syncedAngle = def.angle;
     AdoptColliders();
     ApplyMass();
     sim.DeliverPending();
 }
 
 void Rigidbody2D::OnEnable() {
-    if (b2Body* body = backend_.body) body->SetEnabled(true);
+    if (b2Body* body = backend_->body) body->SetEnabled(true);
 }
 
 void Rigidbody2D::OnDisable() {
-    b2Body* body = backend_.body;
+    b2Body* body = backend_->body;
     if (!body) return;
     body->SetEnabled(false);
     // An object being destroyed tells the other parties in its destroy step.
-    if (!gameObject().IsMarkedForDestroy()) backend_.simulation->DeliverPending();
+    if (!gameObject().IsMarkedForDestroy()) backend_->simulation->DeliverPending();
 }
 
 void Rigidbody2D::OnDestroy() {
-    b2Body* body = backend_.body;
+    b2Body* body = backend_->body;
     if (!body) return;
     releasing_ = true;
     ReleaseColliders();
-    backend_.simulation->world().DestroyBody(body);
-    backend_.body = nullptr;
-    backend_.simulation->DeliverPending();
+    backend_->simulation->world().DestroyBody(body);
+    backend_->body = nullptr;
+    backend_->simulation->DeliverPending();
 }
 
 // Colliders at or below this object that have no nearer body come onto this one.
@@ -107,42 +110,42 @@ void Rigidbody2D::AdoptColliders() {
 // The colliders on this body move to the next body up, or to static bodies of their own.
 void Rigidbody2D::ReleaseColliders() {
     std::vector<Ref<Collider2D>> colliders;
-    for (b2Fixture* f = backend_.body->GetFixtureList(); f; f = f->GetNext())
+    for (b2Fixture* f = backend_->body->GetFixtureList(); f; f = f->GetNext())
         colliders.emplace_back(detail::ColliderOf(f));
     for (const auto& c : colliders)
         if (c) c->Rebuild();
 }
 
 void Rigidbody2D::OnTransformChanged() {
-    b2Body* body = backend_.body;
+    b2Body* body = backend_->body;
     if (!body) return;
     const Transform& t = transform();
     body->SetTransform(ToB2(t.position().xy()), t.rotation() * kDeg2Rad);
-    backend_.syncedPosition = FromB2(body->GetPosition());
-    backend_.syncedAngle = body->GetAngle();
-    backend_.simulation->Teleported(*body);
+    backend_->syncedPosition = body->GetPosition();
+    backend_->syncedAngle = body->GetAngle();
+    backend_->simulation->Teleported(*body);
 }
 
 void Rigidbody2D::WriteBack() {
-    b2Body* body = backend_.body;
-    const Vec2 p = FromB2(body->GetPosition());
+    b2Body* body = backend_->body;
+    const b2Vec2 p = body->GetPosition();
     const float angle = body->GetAngle();
-    const bool moved = p != backend_.syncedPosition, turned = angle != backend_.syncedAngle;
-    Transform& t = *backend_.transform;
+    const bool moved = p != backend_->syncedPosition, turned = angle != backend_->syncedAngle;
+    Transform& t = transform();
     if (moved && turned)
         t.SetPositionAndRotation({p.x, p.y, t.position().z}, angle * kRad2Deg);
     else if (moved)
         t.SetPosition({p.x, p.y, t.position().z});
     else if (turned)
         t.SetRotation(angle * kRad2Deg);
-    backend_.syncedPosition = p;
-    backend_.syncedAngle = angle;
+    backend_->syncedPosition = p;
+    backend_->syncedAngle = angle;
 }
 
 // Box2D derives mass from the shapes; the body keeps its own mass and scales the shapes'
 // rotational inertia to it.
 void Rigidbody2D::ApplyMass() {
-    b2Body* body = backend_.body;
+    b2Body* body = backend_->body;
     if (!body || type_ != BodyType::Dynamic) return;
     body->ResetMassData();
     b2MassData data;
@@ -157,40 +160,40 @@ void Rigidbody2D::ApplyMass() {
 void Rigidbody2D::SetBodyType(BodyType type) {
     if (type_ == type) return;
     type_ = type;
-    b2Body* body = backend_.body;
+    b2Body* body = backend_->body;
     if (!body) return;
     body->SetType(ToB2(type));
     ApplyMass();
-    backend_.simulation->DeliverPending();
+    backend_->simulation->DeliverPending();
 }
 
 Vec2 Rigidbody2D::position() const {
-    const b2Body* body = backend_.body;
+    const b2Body* body = backend_->body;
     return body ? FromB2(body->GetPosition()) : transform().position().xy();
 }
 
 Vec2 Rigidbody2D::velocity() const {
-    const b2Body* body = backend_.body;
+    const b2Body* body = backend_->body;
     return body ? FromB2(body->GetLinearVelocity()) : velocity_;
 }
 
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
     velocity_ = velocity;
-    if (b2Body* body = backend_.body) body->SetLinearVelocity(ToB2(velocity));
+    if (b2Body* body = backend_->body) body->SetLinearVelocity(ToB2(velocity));
 }
 
 float Rigidbody2D::angularVelocity() const {
-    const b2Body* body = backend_.body;
+    const b2Body* body = backend_->body;
     return body ? body->GetAngularVelocity() * kRad2Deg : angularVelocity_;
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     angularVelocity_ = degreesPerSecond;
-    if (b2Body* body = backend_.body) body->SetAngularVelocity(degreesPerSecond * kDeg2Rad);
+    if (b2Body* body = backend_->body) body->SetAngularVelocity(degreesPerSecond * kDeg2Rad);
 }
 
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
-    b2Body* body = backend_.body;
+    b2Body* body = backend_->body;
     if (!body) return;
     if (mode == ForceMode2D::Impulse)
         body->ApplyLinearImpulseToCenter(ToB2(force), true);
@@ -199,7 +202,7 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
-    b2Body* body = backend_.body;
+    b2Body* body = backend_->body;
     if (!body) return;
     if (mode == ForceMode2D::Impulse)
         body->ApplyAngularImpulse(torque, true);
@@ -214,22 +217,22 @@ void Rigidbody2D::SetMass(float mass) {
 
 void Rigidbody2D::SetLinearDamping(float damping) {
     linearDamping_ = damping;
-    if (b2Body* body = backend_.body) body->SetLinearDamping(damping);
+    if (b2Body* body = backend_->body) body->SetLinearDamping(damping);
 }
 
 void Rigidbody2D::SetAngularDamping(float damping) {
     angularDamping_ = damping;
-    if (b2Body* body = backend_.body) body->SetAngularDamping(damping);
+    if (b2Body* body = backend_->body) body->SetAngularDamping(damping);
 }
 
 void Rigidbody2D::SetGravityScale(float scale) {
     gravityScale_ = scale;
-    if (b2Body* body = backend_.body) body->SetGravityScale(scale);
+    if (b2Body* body = backend_->body) body->SetGravityScale(scale);
 }
 
 void Rigidbody2D::SetFreezeRotation(bool freeze) {
     freezeRotation_ = freeze;
-    if (b2Body* body = backend_.body) {
+    if (b2Body* body = backend_->body) {
         body->SetFixedRotation(freeze);
         ApplyMass();
     }
@@ -237,19 +240,19 @@ void Rigidbody2D::SetFreezeRotation(bool freeze) {
 
 void Rigidbody2D::SetContinuousDetection(bool continuous) {
     continuous_ = continuous;
-    if (b2Body* body = backend_.body) body->SetBullet(continuous);
+    if (b2Body* body = backend_->body) body->SetBullet(continuous);
 }
 
 void Rigidbody2D::MovePosition(Vec2 target) {
-    if (backend_.body) backend_.simulation->RequestMove(*this, target);
+    if (backend_->body) backend_->simulation->RequestMove(*this, target);
 }
 
 void Rigidbody2D::WakeUp() {
-    if (b2Body* body = backend_.body) body->SetAwake(true);
+    if (b2Body* body = backend_->body) body->SetAwake(true);
 }
 
 bool Rigidbody2D::IsSleeping() const {
-    const b2Body* body = backend_.body;
+    const b2Body* body = backend_->body;
     return body && !body->IsAwake();
 }
 

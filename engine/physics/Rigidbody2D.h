@@ -3,26 +3,16 @@
 // created, in the object's creation step.
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
-
-class b2Body;
 
 namespace engine {
 
 namespace detail {
+struct BodyBackend;
 class Simulation;
-
-// The Box2D side of a body. It lives inside the component, and keeps the transform at hand,
-// because the step's write-back reads it for every moving body.
-struct BodyBackend {
-    Simulation* simulation = nullptr;
-    b2Body* body = nullptr;
-    Transform* transform = nullptr;
-    // The pose last exchanged with the transform, so an unmoved body writes nothing back.
-    Vec2 syncedPosition;
-    float syncedAngle = 0;
-};
 }  // namespace detail
 
 enum class BodyType { Dynamic, Kinematic, Static };
@@ -32,6 +22,9 @@ class Rigidbody2D : public Component {
     ENGINE_COMPONENT(Rigidbody2D)
 
 public:
+    Rigidbody2D();
+    ~Rigidbody2D() override;
+
     BodyType bodyType() const { return type_; }
     // Changing the type ends the body's contacts; they begin again at the next step if the new
     // type still makes them.
@@ -93,7 +86,7 @@ private:
     void AdoptColliders();
     void ReleaseColliders();
 
-    detail::BodyBackend backend_;
+    std::unique_ptr<detail::BodyBackend> backend_;
     BodyType type_ = BodyType::Dynamic;
     Vec2 velocity_;  // until the body exists
     float angularVelocity_ = 0;

@@ -46,11 +46,12 @@ public:
 
     // Run-time type information, filled in by ENGINE_COMPONENT.
     virtual const char* ClassName() const = 0;
-    virtual bool HasTriggerHandler() const { return false; }
-    virtual bool HasCollisionHandler() const { return false; }
     // Whether the class overrides the callback of that kind and phase: stays nobody takes are
     // not recorded, and a contact's moment that nobody takes is not dispatched.
     virtual bool HasContactHandler(bool /*trigger*/, ContactPhase) const { return false; }
+    // Whether it overrides any trigger, or any collision, callback.
+    bool HasTriggerHandler() const { return HasAnyContactHandler(true); }
+    bool HasCollisionHandler() const { return HasAnyContactHandler(false); }
     // Whether the class overrides OnTransformChanged: transform writes tell only those.
     virtual bool HasTransformHandler() const { return true; }
     // Whether the poses the physics step writes back concern this component. Bodies and shapes
@@ -104,6 +105,12 @@ private:
     friend class GameObject;
     friend class Lifecycle;
 
+    bool HasAnyContactHandler(bool trigger) const {
+        return HasContactHandler(trigger, ContactPhase::Enter) ||
+               HasContactHandler(trigger, ContactPhase::Stay) ||
+               HasContactHandler(trigger, ContactPhase::Exit);
+    }
+
     struct Action {
         std::string name;
         std::function<void()> run;
@@ -130,18 +137,6 @@ namespace detail {
             return true;                                                                \
     }()
 
-template <class T>
-constexpr bool OverridesTrigger() {
-    return ENGINE_DETAIL_OVERRIDES(T, OnTriggerEnter2D) ||
-           ENGINE_DETAIL_OVERRIDES(T, OnTriggerStay2D) ||
-           ENGINE_DETAIL_OVERRIDES(T, OnTriggerExit2D);
-}
-template <class T>
-constexpr bool OverridesCollision() {
-    return ENGINE_DETAIL_OVERRIDES(T, OnCollisionEnter2D) ||
-           ENGINE_DETAIL_OVERRIDES(T, OnCollisionStay2D) ||
-           ENGINE_DETAIL_OVERRIDES(T, OnCollisionExit2D);
-}
 template <class T>
 constexpr bool OverridesContact(bool trigger, ContactPhase phase) {
     switch (phase) {
@@ -173,29 +168,22 @@ constexpr unsigned FramePhasesOf() {
 }  // namespace engine
 
 // Declares a component class's run-time type information. Put it first in the class body.
-#define ENGINE_COMPONENT(Type)                                      \
-public:                                                             \
-    static constexpr const char* StaticClassName() {                \
-        return #Type;                                               \
-    }                                                               \
-    const char* ClassName() const override {                        \
-        return #Type;                                               \
-    }                                                               \
-    bool HasTriggerHandler() const override {                       \
-        return ::engine::detail::OverridesTrigger<Type>();          \
-    }                                                               \
-    bool HasCollisionHandler() const override {                     \
-        return ::engine::detail::OverridesCollision<Type>();        \
-    }                                                               \
-    bool HasContactHandler(bool trigger, ::engine::ContactPhase phase) \
-        const override {                                            \
-        return ::engine::detail::OverridesContact<Type>(trigger, phase); \
-    }                                                               \
-    bool HasTransformHandler() const override {                     \
-        return ::engine::detail::OverridesTransformChanged<Type>(); \
-    }                                                               \
-    unsigned FramePhases() const override {                         \
-        return ::engine::detail::FramePhasesOf<Type>();             \
-    }                                                               \
-                                                                    \
+#define ENGINE_COMPONENT(Type)                                                          \
+public:                                                                                 \
+    static constexpr const char* StaticClassName() {                                    \
+        return #Type;                                                                   \
+    }                                                                                   \
+    const char* ClassName() const override {                                            \
+        return #Type;                                                                   \
+    }                                                                                   \
+    bool HasContactHandler(bool trigger, ::engine::ContactPhase phase) const override { \
+        return ::engine::detail::OverridesContact<Type>(trigger, phase);                \
+    }                                                                                   \
+    bool HasTransformHandler() const override {                                         \
+        return ::engine::detail::OverridesTransformChanged<Type>();                     \
+    }                                                                                   \
+    unsigned FramePhases() const override {                                             \
+        return ::engine::detail::FramePhasesOf<Type>();                                 \
+    }                                                                                   \
+                                                                                        \
 private:

@@ -32,6 +32,14 @@ inline Rigidbody2D* RigidbodyOf(b2Body* body) {
     return reinterpret_cast<Rigidbody2D*>(body->GetUserData().pointer);
 }
 
+struct BodyBackend {
+    Simulation* simulation = nullptr;
+    b2Body* body = nullptr;
+    // The pose last exchanged with the transform, so an unmoved body writes nothing back.
+    b2Vec2 syncedPosition{0, 0};
+    float syncedAngle = 0;
+};
+
 struct FixtureBackend {
     Simulation* simulation = nullptr;
     b2Fixture* fixture = nullptr;

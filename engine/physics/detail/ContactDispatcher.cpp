@@ -43,13 +43,17 @@ void Call(Component& c, const ContactEvent& event, Collider2D& other,
     }
 }
 
+// A collider's own object, and its body's object when that is another one.
+bool AnyReceivers(const GameObject& own, const GameObject* bodyObject, bool trigger,
+                  ContactPhase phase) {
+    return ObjectHasReceivers(own, trigger, phase) ||
+           (bodyObject && ObjectHasReceivers(*bodyObject, trigger, phase));
+}
+
 }  // namespace
 
-bool ContactDispatcher::HasReceivers(const Collider2D& collider, bool trigger,
-                                     ContactPhase phase) {
-    if (ObjectHasReceivers(collider.gameObject(), trigger, phase)) return true;
-    GameObject* bodyObject = BodyObjectBesides(collider);
-    return bodyObject && ObjectHasReceivers(*bodyObject, trigger, phase);
+bool ContactDispatcher::HasReceivers(const Collider2D& collider, bool trigger, ContactPhase phase) {
+    return AnyReceivers(collider.gameObject(), BodyObjectBesides(collider), trigger, phase);
 }
 
 void ContactDispatcher::Deliver(const ContactEvent& event) {
@@ -66,9 +70,10 @@ void ContactDispatcher::DeliverTo(const ContactEvent& event, const Ref<Collider2
     if (!own || !theirs) return;
     // A collider switched off earlier in this dispatch takes only its ends.
     if (event.phase != ContactPhase::Exit && !own->isActiveAndEnabled()) return;
+    GameObject* bodyObject = BodyObjectBesides(*own);
     // Most contacts have moments that nobody takes (the ends of hits that only their start
     // concerns): those are dropped before any work.
-    if (!HasReceivers(*own, event.trigger, event.phase)) return;
+    if (!AnyReceivers(own->gameObject(), bodyObject, event.trigger, event.phase)) return;
 
     Collision2D collision;
     collision.gameObject = &theirs->gameObject();
@@ -80,7 +85,6 @@ void ContactDispatcher::DeliverTo(const ContactEvent& event, const Ref<Collider2
     for (int i = 0; i < event.pointCount; ++i)
         collision.points[i] = {event.points[i], event.normal * sign};
 
-    GameObject* bodyObject = BodyObjectBesides(*own);
     Ref<GameObject> second(bodyObject);
     DeliverToObject(own->gameObject(), event, self, other, collision);
     if (bodyObject && second) DeliverToObject(*second, event, self, other, collision);

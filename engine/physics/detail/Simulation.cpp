@@ -67,7 +67,7 @@ void Simulation::RequestMove(Rigidbody2D& body, Vec2 target) {
 void Simulation::StartMoves(float dt) {
     for (Move& m : moves_) {
         Rigidbody2D* rb = m.body.Get();
-        b2Body* body = rb ? rb->backend_.body : nullptr;
+        b2Body* body = rb ? rb->backend_->body : nullptr;
         if (!body) continue;
         m.velocity = body->GetLinearVelocity();
         body->SetLinearVelocity((1.0f / dt) * (ToB2(m.target) - body->GetPosition()));
@@ -77,8 +77,8 @@ void Simulation::StartMoves(float dt) {
 
 void Simulation::EndMoves() {
     for (const Move& m : moves_)
-        if (Rigidbody2D* rb = m.body.Get(); rb && rb->backend_.body)
-            rb->backend_.body->SetLinearVelocity(m.velocity);
+        if (Rigidbody2D* rb = m.body.Get(); rb && rb->backend_->body)
+            rb->backend_->body->SetLinearVelocity(m.velocity);
     moves_.clear();
 }
 
