@@ -130,6 +130,7 @@ void Collider2D::Rebuild() {
     def.isSensor = trigger_;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     backend_->fixture = body->CreateFixture(&def);
+    onOwnBody_ = !rb || &rb->gameObject() == &gameObject();
     if (rb) rb->ApplyMass();
 }
 
@@ -140,6 +141,7 @@ void Collider2D::DestroyFixture() {
     b2Body* body = fixture->GetBody();
     body->DestroyFixture(fixture);
     backend_->fixture = nullptr;
+    onOwnBody_ = false;
     if (backend_->ownBody) {
         backend_->simulation->world().DestroyBody(backend_->ownBody);
         backend_->ownBody = nullptr;

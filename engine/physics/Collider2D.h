@@ -12,8 +12,9 @@
 namespace engine {
 
 namespace detail {
+class ContactDispatcher;
 struct FixtureBackend;
-}
+}  // namespace detail
 
 class Rigidbody2D;
 
@@ -77,6 +78,7 @@ protected:
 
 private:
     friend class Rigidbody2D;
+    friend class detail::ContactDispatcher;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -97,6 +99,9 @@ private:
     float friction_ = 0.4f;
     float bounciness_ = 0;
     bool trigger_ = false;
+    // It has a fixture, on the body of its own object: its contacts concern no other object, and
+    // the dispatch need not look its body up.
+    bool onOwnBody_ = false;
 };
 
 }  // namespace engine

@@ -69,11 +69,9 @@ void Rigidbody2D::Awake() {
     def.fixedRotation = freezeRotation_;
     def.bullet = continuous_;
     def.enabled = false;  // until the enable step
-    def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     backend_->simulation = &sim;
     backend_->body = sim.world().CreateBody(&def);
-    backend_->syncedPosition = def.position;
-    backend_->syncedAngle = def.angle;
+    sim.AddBody(*backend_, transform());
     AdoptColliders();
     ApplyMass();
     sim.DeliverPending();
@@ -97,6 +95,7 @@ void Rigidbody2D::OnDestroy() {
     releasing_ = true;
     ReleaseColliders();
     backend_->simulation->world().DestroyBody(body);
+    backend_->simulation->RemoveBody(*backend_);
     backend_->body = nullptr;
     backend_->simulation->DeliverPending();
 }
@@ -121,25 +120,8 @@ void Rigidbody2D::OnTransformChanged() {
     if (!body) return;
     const Transform& t = transform();
     body->SetTransform(ToB2(t.position().xy()), t.rotation() * kDeg2Rad);
-    backend_->syncedPosition = body->GetPosition();
-    backend_->syncedAngle = body->GetAngle();
+    backend_->simulation->PoseSynced(*backend_);
     backend_->simulation->Teleported(*body);
-}
-
-void Rigidbody2D::WriteBack() {
-    b2Body* body = backend_->body;
-    const b2Vec2 p = body->GetPosition();
-    const float angle = body->GetAngle();
-    const bool moved = p != backend_->syncedPosition, turned = angle != backend_->syncedAngle;
-    Transform& t = transform();
-    if (moved && turned)
-        t.SetPositionAndRotation({p.x, p.y, t.position().z}, angle * kRad2Deg);
-    else if (moved)
-        t.SetPosition({p.x, p.y, t.position().z});
-    else if (turned)
-        t.SetRotation(angle * kRad2Deg);
-    backend_->syncedPosition = p;
-    backend_->syncedAngle = angle;
 }
 
 // Box2D derives mass from the shapes; the body keeps its own mass and scales the shapes'

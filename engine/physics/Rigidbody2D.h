@@ -81,7 +81,6 @@ private:
     void OnTransformChanged() override;
     bool FollowsSimulatedPoses() const override { return false; }
 
-    void WriteBack();
     void ApplyMass();
     void AdoptColliders();
     void ReleaseColliders();

@@ -26,6 +26,11 @@ enum FramePhase : unsigned { kFixedUpdatePhase = 1, kUpdatePhase = 2, kLateUpdat
 // The three moments of a contact between two colliders.
 enum class ContactPhase : unsigned char { Enter, Stay, Exit };
 
+// One bit for each kind (collision or trigger) and moment of a contact.
+constexpr unsigned ContactBit(bool trigger, ContactPhase phase) {
+    return 1u << (static_cast<unsigned>(phase) + (trigger ? 3 : 0));
+}
+
 class Component : public Object {
 public:
     ~Component() override;
@@ -109,6 +114,14 @@ private:
         return HasContactHandler(trigger, ContactPhase::Enter) ||
                HasContactHandler(trigger, ContactPhase::Stay) ||
                HasContactHandler(trigger, ContactPhase::Exit);
+    }
+    // The ContactBit of each callback the class overrides.
+    unsigned ContactHandlers() const {
+        unsigned bits = 0;
+        for (bool trigger : {false, true})
+            for (ContactPhase phase : {ContactPhase::Enter, ContactPhase::Stay, ContactPhase::Exit})
+                if (HasContactHandler(trigger, phase)) bits |= ContactBit(trigger, phase);
+        return bits;
     }
 
     struct Action {

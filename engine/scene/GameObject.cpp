@@ -64,11 +64,19 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
 void GameObject::Adopt(std::unique_ptr<Component> component) {
     if (component->HasTransformHandler()) {
         transformListeners_.push_back(component.get());
-        if (component->FollowsSimulatedPoses()) ++simulatedPoseFollowers_;
+        if (component->FollowsSimulatedPoses()) ++transform_->simulatedPoseFollowers_;
     }
-    if (component->HasCollisionHandler() || component->HasTriggerHandler())
+    if (const unsigned handlers = component->ContactHandlers()) {
         contactReceivers_.push_back(component.get());
+        contactHandlers_ |= handlers;
+    }
     components_.push_back(std::move(component));
+}
+
+void GameObject::ForgetContactReceiver(const Component& component) {
+    if (!std::erase(contactReceivers_, &component)) return;
+    contactHandlers_ = 0;
+    for (const Component* c : contactReceivers_) contactHandlers_ |= c->ContactHandlers();
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {

@@ -72,6 +72,11 @@ public:
     // The components whose class takes contact callbacks, in the order of components(): a
     // contact reaches them without asking every component of the object.
     const std::vector<Component*>& contactReceivers() const { return contactReceivers_; }
+    // Whether the class of one of them has the callback of that kind and moment (whether that
+    // component is live is asked apart): most moments of most contacts go to nobody.
+    bool HasContactHandler(bool trigger, ContactPhase phase) const {
+        return contactHandlers_ & ContactBit(trigger, phase);
+    }
 
 private:
     friend class Transform;
@@ -89,6 +94,7 @@ private:
     bool VisitPreOrder(bool includeInactive, F&& f) const;
     void SetSceneRecursive(Scene* scene);
     void Adopt(std::unique_ptr<Component> component);
+    void ForgetContactReceiver(const Component& component);
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -99,12 +105,11 @@ private:
     Scene* scene_ = nullptr;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
-    // The components that take OnTransformChanged, in the order of components_, and how many of
-    // them follow simulated poses: counted here so that the physics write-back of a body, whose
-    // listeners all ignore it, reads neither the list nor the components.
+    // The components that take OnTransformChanged, in the order of components_; the transform
+    // counts those that follow simulated poses.
     std::vector<Component*> transformListeners_;
-    int simulatedPoseFollowers_ = 0;
     std::vector<Component*> contactReceivers_;
+    unsigned contactHandlers_ = 0;  // the ContactBits of contactReceivers_
 };
 
 template <class TTransform>

@@ -177,8 +177,8 @@ void Lifecycle::DestroyNow(Component& component) {
     Runtime::Current().routines().StopAll(component);
     if (component.awoken_) component.OnDestroy();
     if (std::erase(go.transformListeners_, &component) && component.FollowsSimulatedPoses())
-        --go.simulatedPoseFollowers_;
-    std::erase(go.contactReceivers_, &component);
+        --go.transform().simulatedPoseFollowers_;
+    go.ForgetContactReceiver(component);
     auto& list = go.components_;
     auto it = std::find_if(list.begin(), list.end(),
                            [&](const auto& c) { return c.get() == &component; });
@@ -195,6 +195,7 @@ void Lifecycle::Free(GameObject& object) {
     // Components go in reverse order of addition; the transform, added first, goes last.
     object.transformListeners_.clear();
     object.contactReceivers_.clear();
+    object.contactHandlers_ = 0;
     while (!object.components_.empty()) object.components_.pop_back();
     delete &object;
 }

@@ -12,10 +12,16 @@
 namespace engine {
 namespace {
 
+// In [0, 360). The remainder is the one fmod gives, bit for bit (zero's sign too), but taken in
+// double, where quotient and product are exact below 1e9: the library's fmod costs several times
+// more, and every simulated body's turn comes through here.
 float Normalize360(float degrees) {
-    float d = std::fmod(degrees, 360.0f);
-    if (d < 0) d += 360.0f;
-    return d >= 360.0f ? 0.0f : d;
+    double d = degrees;
+    d = std::fabs(d) < 1e9 ? std::copysign(d - std::trunc(d / 360.0) * 360.0, d)
+                           : std::fmod(d, 360.0);
+    float r = static_cast<float>(d);
+    if (r < 0) r += 360.0f;
+    return r >= 360.0f ? 0.0f : r;
 }
 
 }  // namespace
@@ -33,10 +39,6 @@ void Transform::SetLocalRotation(float degrees) {
 void Transform::SetLocalScale(Vec3 s) {
     localScale_ = s;
     Changed();
-}
-
-Vec3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
 void Transform::SetPosition(Vec3 world) {
@@ -163,10 +165,9 @@ void Transform::SetAsFirstSibling() {
 }
 
 void Transform::Changed() {
-    const GameObject& go = gameObject();
     const bool simulated = SimulatedPoses::writing();
-    if (!simulated || go.simulatedPoseFollowers_ > 0)
-        for (Component* c : go.transformListeners_)
+    if (!simulated || simulatedPoseFollowers_ > 0)
+        for (Component* c : gameObject().transformListeners_)
             if (!simulated || c->FollowsSimulatedPoses()) c->OnTransformChanged();
     for (Transform* child : children_) child->Changed();
 }

@@ -24,7 +24,9 @@ public:
     Vec3 localScale() const { return localScale_; }
     void SetLocalScale(Vec3 s);
 
-    Vec3 position() const;
+    Vec3 position() const {
+        return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    }
     void SetPosition(Vec3 world);
     // World rotation about z in degrees, normalised to [0, 360).
     float rotation() const;
@@ -88,6 +90,10 @@ private:
     Vec3 localScale_ = Vec3::One();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // How many of the object's transform listeners follow simulated poses: kept beside the pose
+    // so that the physics write-back of a body, whose listeners all ignore it, reads nothing
+    // else.
+    int simulatedPoseFollowers_ = 0;
 };
 
 }  // namespace engine

@@ -23,21 +23,15 @@ inline Vec2 FromB2(const b2Vec2& v) {
     return {v.x, v.y};
 }
 
-// Every fixture belongs to a collider; a body belongs to a Rigidbody2D, or to nothing when it is
-// the static body of a collider without one.
+// Every fixture belongs to a collider.
 inline Collider2D* ColliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
-}
-inline Rigidbody2D* RigidbodyOf(b2Body* body) {
-    return reinterpret_cast<Rigidbody2D*>(body->GetUserData().pointer);
 }
 
 struct BodyBackend {
     Simulation* simulation = nullptr;
     b2Body* body = nullptr;
-    // The pose last exchanged with the transform, so an unmoved body writes nothing back.
-    b2Vec2 syncedPosition{0, 0};
-    float syncedAngle = 0;
+    std::size_t pose = 0;  // its entry in the simulation's pose table
 };
 
 struct FixtureBackend {

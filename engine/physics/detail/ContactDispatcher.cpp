@@ -8,16 +8,10 @@ namespace engine::detail {
 namespace {
 
 bool ObjectHasReceivers(const GameObject& go, bool trigger, ContactPhase phase) {
-    if (!go.activeInHierarchy()) return false;
+    if (!go.HasContactHandler(trigger, phase) || !go.activeInHierarchy()) return false;
     for (const Component* c : go.contactReceivers())
         if (c->ReceivesContacts() && c->HasContactHandler(trigger, phase)) return true;
     return false;
-}
-
-// The objects told about a collider's contacts: its own and, for a compound body, the body's.
-GameObject* BodyObjectBesides(const Collider2D& collider) {
-    Rigidbody2D* rb = collider.attachedRigidbody();
-    return rb && &rb->gameObject() != &collider.gameObject() ? &rb->gameObject() : nullptr;
 }
 
 void Call(Component& c, const ContactEvent& event, Collider2D& other,
@@ -52,6 +46,13 @@ bool AnyReceivers(const GameObject& own, const GameObject* bodyObject, bool trig
 
 }  // namespace
 
+// The objects told about a collider's contacts: its own and, for a compound body, the body's.
+GameObject* ContactDispatcher::BodyObjectBesides(const Collider2D& collider) {
+    if (collider.onOwnBody_) return nullptr;
+    Rigidbody2D* rb = collider.attachedRigidbody();
+    return rb && &rb->gameObject() != &collider.gameObject() ? &rb->gameObject() : nullptr;
+}
+
 bool ContactDispatcher::HasReceivers(const Collider2D& collider, bool trigger, ContactPhase phase) {
     return AnyReceivers(collider.gameObject(), BodyObjectBesides(collider), trigger, phase);
 }
@@ -66,14 +67,15 @@ void ContactDispatcher::Deliver(const ContactEvent& event) {
 void ContactDispatcher::DeliverTo(const ContactEvent& event, const Ref<Collider2D>& self,
                                   const Ref<Collider2D>& other, float sign) {
     Collider2D* own = self.Get();
-    Collider2D* theirs = other.Get();
-    if (!own || !theirs) return;
+    if (!own) return;
     // A collider switched off earlier in this dispatch takes only its ends.
     if (event.phase != ContactPhase::Exit && !own->isActiveAndEnabled()) return;
     GameObject* bodyObject = BodyObjectBesides(*own);
     // Most contacts have moments that nobody takes (the ends of hits that only their start
     // concerns): those are dropped before any work.
     if (!AnyReceivers(own->gameObject(), bodyObject, event.trigger, event.phase)) return;
+    Collider2D* theirs = other.Get();
+    if (!theirs) return;
 
     Collision2D collision;
     collision.gameObject = &theirs->gameObject();

@@ -22,6 +22,7 @@ public:
     static bool HasReceivers(const Collider2D& collider, bool trigger, ContactPhase phase);
 
 private:
+    static GameObject* BodyObjectBesides(const Collider2D& collider);
     void DeliverTo(const ContactEvent& event, const Ref<Collider2D>& self,
                    const Ref<Collider2D>& other, float sign);
     void DeliverToObject(GameObject& object, const ContactEvent& event, const Ref<Collider2D>& self,

@@ -7,7 +7,6 @@
 #include "engine/scene/Transform.h"
 
 namespace engine::detail {
-
 Simulation::Simulation(const CollisionMatrix& matrix) : filter_(matrix) {
     MakeWorld({0, -9.81f});
 }
@@ -48,7 +47,7 @@ bool Simulation::AnyStayReceivers() {
     rt.ForEachObject(true, [&](GameObject& go) {
         for (const Component* c : go.contactReceivers())
             if (c->ReceivesContacts() && (c->HasContactHandler(false, ContactPhase::Stay) ||
-                                         c->HasContactHandler(true, ContactPhase::Stay)))
+                                          c->HasContactHandler(true, ContactPhase::Stay)))
                 anyStayReceivers_ = true;
         return anyStayReceivers_;
     });
@@ -82,11 +81,44 @@ void Simulation::EndMoves() {
     moves_.clear();
 }
 
+void Simulation::AddBody(BodyBackend& body, Transform& transform) {
+    body.pose = poses_.size();
+    poses_.push_back(
+        {body.body, &transform, &body, body.body->GetPosition(), body.body->GetAngle()});
+}
+
+void Simulation::RemoveBody(const BodyBackend& body) {
+    poses_.erase(poses_.begin() + static_cast<std::ptrdiff_t>(body.pose));
+    for (std::size_t i = body.pose; i < poses_.size(); ++i) poses_[i].backend->pose = i;
+}
+
+void Simulation::PoseSynced(const BodyBackend& body) {
+    Pose& pose = poses_[body.pose];
+    pose.syncedPosition = body.body->GetPosition();
+    pose.syncedAngle = body.body->GetAngle();
+}
+
+// Newest first, in Box2D's order. A listener that removes a body shifts the table under the walk:
+// at worst an unmoved body is visited again, which writes nothing.
 void Simulation::WriteBack() {
     const Transform::SimulatedPoses simulated;
-    for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
-        if (body->GetType() == b2_staticBody || !body->IsAwake() || !body->IsEnabled()) continue;
-        if (Rigidbody2D* rb = RigidbodyOf(body)) rb->WriteBack();
+    for (std::size_t i = poses_.size(); i-- > 0;) {
+        if (i >= poses_.size()) continue;
+        Pose& pose = poses_[i];
+        const b2Body& body = *pose.body;
+        if (body.GetType() == b2_staticBody || !body.IsAwake() || !body.IsEnabled()) continue;
+        const b2Vec2 p = body.GetPosition();
+        const float angle = body.GetAngle();
+        const bool moved = p != pose.syncedPosition, turned = angle != pose.syncedAngle;
+        pose.syncedPosition = p;
+        pose.syncedAngle = angle;
+        Transform& t = *pose.transform;
+        if (moved && turned)
+            t.SetPositionAndRotation({p.x, p.y, t.position().z}, angle * kRad2Deg);
+        else if (moved)
+            t.SetPosition({p.x, p.y, t.position().z});
+        else if (turned)
+            t.SetRotation(angle * kRad2Deg);
     }
 }
 

@@ -12,6 +12,10 @@
 #include "engine/physics/detail/ContactRecorder.h"
 #include "engine/physics/detail/LayerFilter.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace engine::detail {
 
 class Simulation {
@@ -36,6 +40,13 @@ public:
     // a running dispatch it does nothing: that dispatch delivers them. Never re-entrant.
     void DeliverPending();
 
+    // The pose table lists the bodies of Rigidbody2Ds from their creation to their end, for the
+    // write-back after each step. A body enters it at its transform's pose.
+    void AddBody(BodyBackend& body, Transform& transform);
+    void RemoveBody(const BodyBackend& body);
+    // Code moved the body to its transform's pose: there is nothing to write back.
+    void PoseSynced(const BodyBackend& body);
+
     void RequestMove(Rigidbody2D& body, Vec2 target);
     // A body moved by code: wakes it, or for a static body whatever it touches or overlaps, so
     // that its contacts are brought up to date at the next step.
@@ -44,6 +55,16 @@ public:
     void Refilter();
 
 private:
+    // What the write-back reads of a body, side by side with the other bodies' in one table, so
+    // that the walk touches little besides the transforms it writes.
+    struct Pose {
+        b2Body* body;
+        Transform* transform;
+        BodyBackend* backend;
+        // As last exchanged with the transform, so that an unmoved body writes nothing back.
+        b2Vec2 syncedPosition;
+        float syncedAngle;
+    };
     struct Move {
         Ref<Rigidbody2D> body;
         Vec2 target;
@@ -62,6 +83,7 @@ private:
     ContactDispatcher dispatcher_;
     std::unique_ptr<b2World> world_;
     std::vector<Move> moves_;
+    std::vector<Pose> poses_;  // oldest first
     bool dispatching_ = false;
     std::uint64_t stayCheckVersion_ = ~std::uint64_t{0};
     bool anyStayReceivers_ = false;
