@@ -1,14 +1,12 @@
 #include "engine/physics/detail/ContactRecorder.h"
 
+#include <algorithm>
+
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/detail/ContactDispatcher.h"
 
 namespace engine::detail {
 namespace {
-
-std::uint64_t Pack(ObjectId id) {
-    return std::uint64_t{id.index} << 32 | id.generation;
-}
 
 bool IsTrigger(const b2Contact* contact) {
     return contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
@@ -31,12 +29,6 @@ void Measure(b2Contact* contact, ContactEvent& event) {
 
 }  // namespace
 
-ContactRecorder::PairKey ContactRecorder::KeyOf(b2Contact* contact) {
-    std::uint64_t a = Pack(ColliderOf(contact->GetFixtureA())->Id());
-    std::uint64_t b = Pack(ColliderOf(contact->GetFixtureB())->Id());
-    return a < b ? PairKey{a, b} : PairKey{b, a};
-}
-
 ContactEvent& ContactRecorder::Record(ContactPhase phase, b2Contact* contact) {
     ContactEvent& event = events_.emplace_back();
     event.phase = phase;
@@ -47,17 +39,11 @@ ContactEvent& ContactRecorder::Record(ContactPhase phase, b2Contact* contact) {
 }
 
 void ContactRecorder::BeginContact(b2Contact* contact) {
-    PairState& pair = pairs_[KeyOf(contact)];
-    if (pair.touching++ > 0) return;
-    pair.beganStep = step_;
+    begun_.push_back(contact);
     Measure(contact, Record(ContactPhase::Enter, contact));
 }
 
 void ContactRecorder::EndContact(b2Contact* contact) {
-    auto it = pairs_.find(KeyOf(contact));
-    if (it == pairs_.end()) return;
-    if (--it->second.touching > 0) return;
-    pairs_.erase(it);
     ContactEvent& event = Record(ContactPhase::Exit, contact);
     if (event.trigger) return;
     b2Body* a = contact->GetFixtureA()->GetBody();
@@ -66,6 +52,9 @@ void ContactRecorder::EndContact(b2Contact* contact) {
 }
 
 void ContactRecorder::RecordStays(b2World& world) {
+    // A contact that touches now and is listed as begun in this step did begin in it: one that
+    // has been made since in the same place began touching in this step too.
+    std::sort(begun_.begin(), begun_.end());
     for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
         if (!contact->IsTouching()) continue;
         const bool trigger = IsTrigger(contact);
@@ -74,8 +63,7 @@ void ContactRecorder::RecordStays(b2World& world) {
         if (!ContactDispatcher::HasReceivers(*a, trigger, ContactPhase::Stay) &&
             !ContactDispatcher::HasReceivers(*b, trigger, ContactPhase::Stay))
             continue;
-        auto it = pairs_.find(KeyOf(contact));
-        if (it == pairs_.end() || it->second.beganStep == step_) continue;
+        if (std::binary_search(begun_.begin(), begun_.end(), contact)) continue;
         Measure(contact, Record(ContactPhase::Stay, contact));
     }
 }
