@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <map>
 #include <numeric>
 #include <string>
@@ -364,6 +367,29 @@ TEST(TransformTest, WorldRotationReadsInZeroTo360AndRoundTripsThroughParents) {
     child->transform().SetParent(nullptr);
     EXPECT_NEAR(child->transform().position().x, 3, 1e-5);
     EXPECT_NEAR(child->transform().lossyScale().x, 2, 1e-5);
+}
+
+// World rotations are kept as the exact remainder of a division by 360, as fmod gives it, so
+// that a pose written back every step never drifts by rounding.
+TEST(TransformTest, WorldRotationIsTheExactRemainderOf360) {
+    Runtime rt;
+    auto* t = &GameObject::Create("T")->transform();
+    auto reference = [](float degrees) {
+        float d = std::fmod(degrees, 360.0f);
+        if (d < 0) d += 360.0f;
+        return d >= 360.0f ? 0.0f : d;
+    };
+    const float cases[] = {0.0f,       -0.0f,      359.99997f,    360.0f, -360.0f,
+                           -720.0f,    -1e-6f,     1e-30f,        721.5f, -0.125f,
+                           123456.79f, -98765.43f, 999999936.0f,  1e9f,   -1e9f,
+                           3e38f,      -3e38f,     7.0e6f + 0.5f, 1e20f,  -4.5e15f};
+    for (float degrees : cases) {
+        t->SetRotation(degrees);
+        const float expected = reference(degrees);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(t->localRotation()),
+                  std::bit_cast<std::uint32_t>(expected))
+            << degrees << " gave " << t->localRotation() << ", not " << expected;
+    }
 }
 
 // Counts the change notifications its transform gives.
