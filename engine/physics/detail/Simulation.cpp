@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 
 namespace engine::detail {
+
 Simulation::Simulation(const CollisionMatrix& matrix) : filter_(matrix) {
     MakeWorld({0, -9.81f});
 }
