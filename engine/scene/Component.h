@@ -26,9 +26,13 @@ enum FramePhase : unsigned { kFixedUpdatePhase = 1, kUpdatePhase = 2, kLateUpdat
 // The three moments of a contact between two colliders.
 enum class ContactPhase : unsigned char { Enter, Stay, Exit };
 
-// One bit for each kind (collision or trigger) and moment of a contact.
+// Each kind (collision or trigger) and moment of a contact, numbered, and as a bit.
+constexpr int kContactKinds = 6;
+constexpr int ContactKind(bool trigger, ContactPhase phase) {
+    return static_cast<int>(phase) + (trigger ? 3 : 0);
+}
 constexpr unsigned ContactBit(bool trigger, ContactPhase phase) {
-    return 1u << (static_cast<unsigned>(phase) + (trigger ? 3 : 0));
+    return 1u << ContactKind(trigger, phase);
 }
 
 class Component : public Object {

@@ -1,9 +1,22 @@
 #include "engine/scene/GameObject.h"
 
+#include <array>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
 
 namespace engine {
+namespace {
+
+// How many contact receivers there are, in all objects, for each kind of contact callback.
+std::array<int, kContactKinds> g_contactHandlerCounts{};
+
+void CountContactHandlers(unsigned bits, int delta) {
+    for (int kind = 0; kind < kContactKinds; ++kind)
+        if (bits & (1u << kind)) g_contactHandlerCounts[kind] += delta;
+}
+
+}  // namespace
 
 GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)), scene_(scene) {}
 
@@ -69,14 +82,26 @@ void GameObject::Adopt(std::unique_ptr<Component> component) {
     if (const unsigned handlers = component->ContactHandlers()) {
         contactReceivers_.push_back(component.get());
         contactHandlers_ |= handlers;
+        CountContactHandlers(handlers, 1);
     }
     components_.push_back(std::move(component));
 }
 
 void GameObject::ForgetContactReceiver(const Component& component) {
     if (!std::erase(contactReceivers_, &component)) return;
+    CountContactHandlers(component.ContactHandlers(), -1);
     contactHandlers_ = 0;
     for (const Component* c : contactReceivers_) contactHandlers_ |= c->ContactHandlers();
+}
+
+void GameObject::ForgetContactReceivers() {
+    for (const Component* c : contactReceivers_) CountContactHandlers(c->ContactHandlers(), -1);
+    contactReceivers_.clear();
+    contactHandlers_ = 0;
+}
+
+bool GameObject::AnyHasContactHandler(bool trigger, ContactPhase phase) {
+    return g_contactHandlerCounts[ContactKind(trigger, phase)] > 0;
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {

@@ -77,6 +77,8 @@ public:
     bool HasContactHandler(bool trigger, ContactPhase phase) const {
         return contactHandlers_ & ContactBit(trigger, phase);
     }
+    // The same for every object there is: a moment that no class anywhere takes reaches nobody.
+    static bool AnyHasContactHandler(bool trigger, ContactPhase phase);
 
 private:
     friend class Transform;
@@ -95,6 +97,7 @@ private:
     void SetSceneRecursive(Scene* scene);
     void Adopt(std::unique_ptr<Component> component);
     void ForgetContactReceiver(const Component& component);
+    void ForgetContactReceivers();
 
     std::string name_;
     std::string tag_ = "Untagged";

@@ -194,8 +194,7 @@ void Lifecycle::Free(GameObject& object) {
     object.transform().children_.clear();
     // Components go in reverse order of addition; the transform, added first, goes last.
     object.transformListeners_.clear();
-    object.contactReceivers_.clear();
-    object.contactHandlers_ = 0;
+    object.ForgetContactReceivers();
     while (!object.components_.empty()) object.components_.pop_back();
     delete &object;
 }

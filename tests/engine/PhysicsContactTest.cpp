@@ -359,6 +359,29 @@ TEST_F(PhysicsContactTest, AComponentWithOnlyEndHandlersHearsTheEnds) {
     EXPECT_EQ(listener->triggerEnds, 1);
 }
 
+// Ends that no class anywhere takes are dropped unseen: the tally of who takes what must stay
+// true as the others who took them go, each its own way.
+TEST_F(PhysicsContactTest, EndsStillArriveAfterTheOtherEndListenersWentAway) {
+    auto* mover = Object("Mover", {0, 0});
+    AddBox(mover);
+    AddBody(mover)->SetVelocity({5, 0});
+    auto* listener = mover->AddComponent<EndListener>();
+    AddBox(Object("Wall", {2, 0}));
+    std::vector<GameObject*> others;
+    for (const char* name : {"A", "B", "C"}) {
+        others.push_back(Object(name, {0, 10}));
+        others.back()->AddComponent<EndListener>();
+    }
+    Step();
+    Destroy(others[0]->GetComponent<EndListener>());
+    Destroy(others[1]);
+    DestroyImmediate(others[2]);
+    Step(10);
+    mover->GetComponent<Rigidbody2D>()->SetVelocity({-5, 0});
+    Step(30);
+    EXPECT_EQ(listener->collisionEnds, 1);
+}
+
 TEST_F(PhysicsContactTest, ACompoundColliderTellsItsOwnObjectAndTheBodysObject) {
     auto* root = Object("Root", {0, 0});
     AddBody(root)->SetVelocity({5, 0});

@@ -58,6 +58,8 @@ bool ContactDispatcher::HasReceivers(const Collider2D& collider, bool trigger, C
 }
 
 void ContactDispatcher::Deliver(const ContactEvent& event) {
+    // Most ends are of hits that only their start concerns: they are dropped unseen.
+    if (!GameObject::AnyHasContactHandler(event.trigger, event.phase)) return;
     DeliverTo(event, event.a, event.b, -1);
     DeliverTo(event, event.b, event.a, 1);
 }
@@ -102,9 +104,11 @@ void ContactDispatcher::DeliverToObject(GameObject& object, const ContactEvent& 
     // Each callback may destroy, disable or deactivate anything: check again before each one.
     for (const Ref<Component>& ref : receivers_) {
         Component* c = ref.Get();
-        if (!c || !alive || !self || !other) continue;
-        if (!c->ReceivesContacts() || !alive->activeInHierarchy()) continue;
-        Call(*c, event, *other.Get(), collision);
+        GameObject* go = alive.Get();
+        Collider2D* theirs = other.Get();
+        if (!c || !go || !theirs || !self) continue;
+        if (!c->ReceivesContacts() || !go->activeInHierarchy()) continue;
+        Call(*c, event, *theirs, collision);
     }
 }
 
