@@ -26,13 +26,29 @@ public:
 
     ObjectId Id() const { return id_; }
 
-    // The live object behind an id, or nullptr once it was destroyed.
-    static Object* Resolve(ObjectId id);
+    // The live object behind an id, or nullptr once it was destroyed. Inline: every weak
+    // reference reads through it. A slot's generation is never 0, so a default id finds none.
+    static Object* Resolve(ObjectId id) {
+        if (id.index >= slotCount_) return nullptr;
+        const Slot& slot = slots_[id.index];
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
     static bool IsAlive(ObjectId id) { return Resolve(id) != nullptr; }
     // How many objects are alive now; a run leaves none of its own behind.
     static std::size_t LiveCount();
 
 private:
+    struct Slot {
+        Object* object = nullptr;
+        std::uint32_t generation = 1;
+    };
+    struct IdRegistry;
+
+    // The registry's table, as Resolve reads it: plain values, so that they hold before any
+    // constructor has run and objects may be made during static initialisation.
+    static inline const Slot* slots_ = nullptr;
+    static inline std::uint32_t slotCount_ = 0;
+
     ObjectId id_;
 };
 

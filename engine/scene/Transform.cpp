@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
@@ -16,9 +17,14 @@ namespace {
 // double, where quotient and product are exact below 1e9: the library's fmod costs several times
 // more, and every simulated body's turn comes through here.
 float Normalize360(float degrees) {
+    if (degrees >= 0.0f && degrees < 360.0f) return degrees;
     double d = degrees;
-    d = std::fabs(d) < 1e9 ? std::copysign(d - std::trunc(d / 360.0) * 360.0, d)
-                           : std::fmod(d, 360.0);
+    if (std::fabs(d) < 1e9) {
+        const double turns = static_cast<double>(static_cast<std::int64_t>(d / 360.0));
+        d = std::copysign(d - turns * 360.0, d);
+    } else {
+        d = std::fmod(d, 360.0);
+    }
     float r = static_cast<float>(d);
     if (r < 0) r += 360.0f;
     return r >= 360.0f ? 0.0f : r;
@@ -164,7 +170,7 @@ void Transform::SetAsFirstSibling() {
     SetSiblingIndex(0);
 }
 
-void Transform::Changed() {
+void Transform::Tell() {
     const bool simulated = SimulatedPoses::writing();
     if (!simulated || simulatedPoseFollowers_ > 0)
         for (Component* c : gameObject().transformListeners_)

@@ -81,7 +81,12 @@ private:
     friend class Lifecycle;
     friend void DontDestroyOnLoad(GameObject*);
     std::vector<Transform*>* Siblings() const;
-    void Changed();
+    // Tells the listeners and the children. The physics write-back of a transform without
+    // children or followers of simulated poses has no one to tell.
+    void Changed() {
+        if (!SimulatedPoses::writing() || simulatedPoseFollowers_ > 0 || !children_.empty()) Tell();
+    }
+    void Tell();
     // The hierarchy's order changed: the runtime's walks gather their components again.
     void OrderChanged() const;
 
