@@ -5,7 +5,6 @@
 // colliders has one logical begin and one end.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "engine/physics/detail/Box2DBridge.h"
