@@ -87,14 +87,18 @@ void GameObject::Adopt(std::unique_ptr<Component> component) {
     components_.push_back(std::move(component));
 }
 
-void GameObject::ForgetContactReceiver(const Component& component) {
+void GameObject::Forget(const Component& component) {
+    if (std::erase(transformListeners_, &component) && component.FollowsSimulatedPoses())
+        --transform_->simulatedPoseFollowers_;
     if (!std::erase(contactReceivers_, &component)) return;
     CountContactHandlers(component.ContactHandlers(), -1);
     contactHandlers_ = 0;
     for (const Component* c : contactReceivers_) contactHandlers_ |= c->ContactHandlers();
 }
 
-void GameObject::ForgetContactReceivers() {
+void GameObject::ForgetAll() {
+    transformListeners_.clear();
+    transform_->simulatedPoseFollowers_ = 0;
     for (const Component* c : contactReceivers_) CountContactHandlers(c->ContactHandlers(), -1);
     contactReceivers_.clear();
     contactHandlers_ = 0;

@@ -95,9 +95,11 @@ private:
     template <class F>
     bool VisitPreOrder(bool includeInactive, F&& f) const;
     void SetSceneRecursive(Scene* scene);
+    // Lists a new component among the transform listeners and contact receivers its class makes
+    // it; Forget takes one out of them again, ForgetAll every one (the object is being freed).
     void Adopt(std::unique_ptr<Component> component);
-    void ForgetContactReceiver(const Component& component);
-    void ForgetContactReceivers();
+    void Forget(const Component& component);
+    void ForgetAll();
 
     std::string name_;
     std::string tag_ = "Untagged";

@@ -176,9 +176,7 @@ void Lifecycle::DestroyNow(Component& component) {
     }
     Runtime::Current().routines().StopAll(component);
     if (component.awoken_) component.OnDestroy();
-    if (std::erase(go.transformListeners_, &component) && component.FollowsSimulatedPoses())
-        --go.transform().simulatedPoseFollowers_;
-    go.ForgetContactReceiver(component);
+    go.Forget(component);
     auto& list = go.components_;
     auto it = std::find_if(list.begin(), list.end(),
                            [&](const auto& c) { return c.get() == &component; });
@@ -193,8 +191,7 @@ void Lifecycle::Free(GameObject& object) {
     }
     object.transform().children_.clear();
     // Components go in reverse order of addition; the transform, added first, goes last.
-    object.transformListeners_.clear();
-    object.ForgetContactReceivers();
+    object.ForgetAll();
     while (!object.components_.empty()) object.components_.pop_back();
     delete &object;
 }
