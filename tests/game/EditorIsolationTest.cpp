@@ -20,6 +20,13 @@ using Tovrik::MapEditor::MobileDebugLogger;
 
 class EditorIsolationTest : public EditorFixture {};
 
+// Reached through a trigger, as a pickup is; it does nothing else.
+class TouchSensor : public engine::Component {
+    ENGINE_COMPONENT(TouchSensor)
+public:
+    void OnTriggerEnter2D(engine::Collider2D&) override {}
+};
+
 TEST_F(EditorIsolationTest, PlacedRaceObjectsStayInertUntilTheEditorIsGone) {
     GameObject* pad = Place(PrefabType::SpeedPad, {-2, 2});
     GameObject* square = Place(PrefabType::SquarePink, {2, 2});
@@ -32,6 +39,11 @@ TEST_F(EditorIsolationTest, PlacedRaceObjectsStayInertUntilTheEditorIsGone) {
     auto* offInTemplate = box->AddComponent<engine::BoxCollider2D>();
     offInTemplate->SetEnabled(false);
     ObjectPlacementController::EnsureEditorModeDisabler(box);
+    // A sensor its template switched off.
+    GameObject* gate = GameObject::Create("Gate");
+    auto* sensor = gate->AddComponent<TouchSensor>();
+    sensor->SetEnabled(false);
+    ObjectPlacementController::EnsureEditorModeDisabler(gate);
     Frames(2);
     auto* booster = pad->GetComponent<Tovrik::Interactables::SpeedBooster>();
     auto* racer = square->GetComponent<SquareController>();
@@ -42,6 +54,7 @@ TEST_F(EditorIsolationTest, PlacedRaceObjectsStayInertUntilTheEditorIsGone) {
     EXPECT_TRUE(pad->GetComponent<EditorModeDisabler>()->IsInEditorMode());
     ASSERT_NE(box->GetComponent<EditorModeDisabler>(), nullptr);
     EXPECT_FALSE(boxCollider->enabled());
+    EXPECT_NE(gate->GetComponent<EditorModeDisabler>(), nullptr);
     // A plain obstacle keeps its solid collider, so it blocks the next placement.
     EXPECT_EQ(obstacle->GetComponent<EditorModeDisabler>(), nullptr);
     EXPECT_TRUE(obstacle->GetComponent<engine::Collider2D>()->enabled());
@@ -55,6 +68,7 @@ TEST_F(EditorIsolationTest, PlacedRaceObjectsStayInertUntilTheEditorIsGone) {
     EXPECT_TRUE(square->GetComponent<engine::Collider2D>()->enabled());
     EXPECT_TRUE(boxCollider->enabled());
     EXPECT_FALSE(offInTemplate->enabled());
+    EXPECT_FALSE(sensor->enabled());
 }
 
 // A map made on one phone is placed in the same frame, and races between the same side walls,
