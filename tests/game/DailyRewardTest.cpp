@@ -253,7 +253,7 @@ TEST_P(DailyRewardClaimTest, PaysAtMostOnceAndReportsTheTableAmountInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    PlainAndDoubled, DailyRewardClaimTest,
+    PlainDoubledOrSkipped, DailyRewardClaimTest,
     ::testing::Values(
         Claim{"plain",
               "ClaimButton",
