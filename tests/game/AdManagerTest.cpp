@@ -1,5 +1,7 @@
 #include "game/services/AdManager.h"
 
+#include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 #include "engine/services/AdMediation.h"
@@ -33,11 +35,14 @@ protected:
         WaitReal(network().settings().startDelay + 0.1);
         ASSERT_TRUE(ads().IsSDKInitialized());
     }
-    int AdWatchedEvents() {
-        int n = 0;
-        for (const std::string& line : analyticsBackend().pending())
-            n += line.find(R"("event":"ad_watched")") != std::string::npos;
-        return n;
+    // The parameters of each "ad_watched" event recorded.
+    std::vector<std::string> AdWatchedEvents() {
+        std::vector<std::string> out;
+        for (const std::string& line : analyticsBackend().pending()) {
+            const auto event = nlohmann::ordered_json::parse(line);
+            if (event["event"] == "ad_watched") out.push_back(event["parameters"].dump());
+        }
+        return out;
     }
     // A show whose close callback records its answers.
     void Show(std::optional<std::string> placement, std::vector<bool>& answers,
@@ -143,7 +148,7 @@ struct ShowCase {
     const char* name;
     std::optional<ShowOutcome> outcome;  // none: the video is not ready
     bool answer;
-    bool adWatched;
+    const char* adWatched;  // the event's parameters, or none
 };
 
 class AdShowTest : public AdManagerTest, public ::testing::WithParamInterface<ShowCase> {};
@@ -152,6 +157,7 @@ TEST_P(AdShowTest, EachEndOfAVideoCallsBackOnceAndLoadsAgain) {
     const ShowCase& c = GetParam();
     Started(c.outcome.has_value());
     if (c.outcome) network().settings().outcomes.push_back(*c.outcome);
+    network().settings().defaultReward.amount = 75;
     std::vector<bool> answers;
     Show(std::nullopt, answers);
     if (!c.outcome) {
@@ -160,7 +166,8 @@ TEST_P(AdShowTest, EachEndOfAVideoCallsBackOnceAndLoadsAgain) {
     WaitReal(0.2);
     EXPECT_EQ(answers, std::vector<bool>{c.answer});
     EXPECT_TRUE(Traced("placement 'DefaultRewardedVideo'"));
-    EXPECT_EQ(AdWatchedEvents(), c.adWatched ? 1 : 0);
+    EXPECT_EQ(AdWatchedEvents(),
+              c.adWatched ? std::vector<std::string>{c.adWatched} : std::vector<std::string>{});
     if (c.outcome == ShowOutcome::Fail) {
         EXPECT_TRUE(Expect(LogType::Error, "RewardedVideoOnAdShowFailedEvent. Error Code: 520"));
     }
@@ -175,10 +182,12 @@ TEST_P(AdShowTest, EachEndOfAVideoCallsBackOnceAndLoadsAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ends, AdShowTest,
-    ::testing::Values(ShowCase{"Reward", ShowOutcome::Reward, true, true},
-                      ShowCase{"ClosedEarly", ShowOutcome::Skip, false, false},
-                      ShowCase{"ShowFailed", ShowOutcome::Fail, false, false},
-                      ShowCase{"NotReady", std::nullopt, false, false}),
+    ::testing::Values(ShowCase{"Reward", ShowOutcome::Reward, true,
+                               R"({"ad_type":"rewarded","placement":"DefaultRewardedVideo",)"
+                               R"("completed":true,"reward_coins":75})"},
+                      ShowCase{"ClosedEarly", ShowOutcome::Skip, false, nullptr},
+                      ShowCase{"ShowFailed", ShowOutcome::Fail, false, nullptr},
+                      ShowCase{"NotReady", std::nullopt, false, nullptr}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(AdManagerTest, AReplacedCallbackIsToldFalseOnce) {

@@ -118,6 +118,13 @@ TEST_F(BettingManagerTest, SettlementPaysRefundsAndLosesWithTheirTextsAndLogsEac
          "Congratulations! You won 35 coins. Winner: 'Blue' (Blue)!",
          35,
          {"Red: stake 15, lost 15 coins", "Blue: stake 10, won 35 coins (x3.5)"}},
+        {{{red, 10}, {red, 10}, {red, 10}, {blue, 11}},
+         blue,
+         BetOutcome::BetWon,
+         47,  // 4.25 x 11 = 46.75 rounds up
+         "Congratulations! You won 47 coins. Winner: 'Blue' (Blue)!",
+         47,
+         {"Red: stake 30, lost 30 coins", "Blue: stake 11, won 47 coins (x4.25)"}},
         {{{red, 100}},
          red,
          BetOutcome::BetWon,

@@ -27,6 +27,7 @@ TEST_F(DailyRewardTest, TheDayFollowsAClaimYesterdayAndTheTableEndsOnItsLastEntr
     for (const Case& c : {
              Case{"never claimed", 0, "", 1, 500},
              Case{"yesterday, streak 3", 3, "2024-03-09", 4, 850},
+             Case{"two days ago, streak 4", 4, "2024-03-08", 1, 500},
              Case{"three days ago, streak 5", 5, "2024-03-07", 1, 500},
              Case{"yesterday, streak 7", 7, "2024-03-09", 8, 2500},
              Case{"yesterday, streak 20", 20, "2024-03-09", 21, 2500},
@@ -218,6 +219,7 @@ struct Claim {
     const char* what;
     const char* button;
     int paid;
+    int storedStreak;  // after the press
     std::vector<std::string> events;
 };
 void PrintTo(const Claim& claim, std::ostream* out) {
@@ -227,12 +229,14 @@ void PrintTo(const Claim& claim, std::ostream* out) {
 class DailyRewardClaimTest : public DailyRewardWithAdsTest,
                              public ::testing::WithParamInterface<Claim> {};
 
-TEST_P(DailyRewardClaimTest, PaysOnceAndReportsTheTableAmountInOrder) {
+// A day was missed: the panel offers day 1 while the stored streak is 5.
+TEST_P(DailyRewardClaimTest, PaysAtMostOnceAndReportsTheTableAmountInOrder) {
     const Claim& c = GetParam();
     SetToday("2024-03-10");
+    StoreClaim(5, "2024-03-07");
     network().settings().outcomes = {engine::ads::ShowOutcome::Reward};
     Open();
-    Seconds(1.6);
+    Seconds(2.1);  // the panel has come and grown to its size
     ASSERT_TRUE(PanelShown());
     EXPECT_TRUE(Find<engine::Button>("ClaimX2Button").interactable);
     EXPECT_FALSE(Shown("AdNotReadyIndicator"));
@@ -243,25 +247,33 @@ TEST_P(DailyRewardClaimTest, PaysOnceAndReportsTheTableAmountInOrder) {
     Click("DailyRewardPanelObject/ClaimX2Button");
     Seconds(0.5);
     EXPECT_EQ(profile().CurrentCoins(), coins + c.paid);
-    EXPECT_EQ(profile().DailyStreak(), 1);
+    EXPECT_EQ(profile().DailyStreak(), c.storedStreak);
     EXPECT_FALSE(PanelShown());
     EXPECT_EQ(Events(), c.events);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    PlainAndDoubled, DailyRewardClaimTest,
+    PlainDoubledOrSkipped, DailyRewardClaimTest,
     ::testing::Values(
         Claim{"plain",
               "ClaimButton",
               500,
+              1,
               {"daily_reward_panel_shown streak_day=1",
                "daily_reward_claimed streak_day=1 reward_amount=500 is_doubled=false"}},
         Claim{"doubled",
               "ClaimX2Button",
               1000,
-              {"daily_reward_panel_shown streak_day=1", "daily_reward_x2_attempt streak_day=1",
+              1,
+              {"daily_reward_panel_shown streak_day=1", "daily_reward_x2_attempt streak_day=6",
                "daily_reward_claimed streak_day=1 reward_amount=500 is_doubled=true",
-               "daily_reward_doubled streak_day=1", "daily_reward_x2_success"}}),
+               "daily_reward_doubled streak_day=1", "daily_reward_x2_success"}},
+        Claim{"skipped",
+              "SkipButton",
+              0,
+              5,
+              {"daily_reward_panel_shown streak_day=1",
+               "daily_reward_skipped_manually streak_day_would_be=6"}}),
     [](const ::testing::TestParamInfo<Claim>& param) { return std::string(param.param.what); });
 
 TEST_F(DailyRewardWithAdsTest, ANetworkThatNeverStartsDelaysThePanelBySevenSeconds) {

@@ -2,6 +2,7 @@
 #include <regex>
 #include <utility>
 
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Text.h"
 #include "game/editor/EditorModeDisabler.h"
@@ -19,18 +20,41 @@ using Tovrik::MapEditor::MobileDebugLogger;
 
 class EditorIsolationTest : public EditorFixture {};
 
+// Reached through a trigger, as a pickup is; it does nothing else.
+class TouchSensor : public engine::Component {
+    ENGINE_COMPONENT(TouchSensor)
+public:
+    void OnTriggerEnter2D(engine::Collider2D&) override {}
+};
+
 TEST_F(EditorIsolationTest, PlacedRaceObjectsStayInertUntilTheEditorIsGone) {
     GameObject* pad = Place(PrefabType::SpeedPad, {-2, 2});
     GameObject* square = Place(PrefabType::SquarePink, {2, 2});
     GameObject* obstacle = Place(PrefabType::Obstacle, {0, -2});
     ASSERT_TRUE(pad && square && obstacle);
+    // A box of some other make: nothing on it asks for isolation but its name. One of its
+    // colliders was switched off by its template.
+    GameObject* box = GameObject::Create("WoodenBox(Clone)");
+    auto* boxCollider = box->AddComponent<engine::BoxCollider2D>();
+    auto* offInTemplate = box->AddComponent<engine::BoxCollider2D>();
+    offInTemplate->SetEnabled(false);
+    ObjectPlacementController::EnsureEditorModeDisabler(box);
+    // A sensor its template switched off.
+    GameObject* gate = GameObject::Create("Gate");
+    auto* sensor = gate->AddComponent<TouchSensor>();
+    sensor->SetEnabled(false);
+    ObjectPlacementController::EnsureEditorModeDisabler(gate);
     Frames(2);
     auto* booster = pad->GetComponent<Tovrik::Interactables::SpeedBooster>();
     auto* racer = square->GetComponent<SquareController>();
     EXPECT_FALSE(booster->enabled());
     EXPECT_FALSE(pad->GetComponent<engine::Collider2D>()->enabled());
     EXPECT_FALSE(racer->enabled());
+    EXPECT_FALSE(square->GetComponent<engine::Collider2D>()->enabled());  // solid, yet not hit
     EXPECT_TRUE(pad->GetComponent<EditorModeDisabler>()->IsInEditorMode());
+    ASSERT_NE(box->GetComponent<EditorModeDisabler>(), nullptr);
+    EXPECT_FALSE(boxCollider->enabled());
+    EXPECT_NE(gate->GetComponent<EditorModeDisabler>(), nullptr);
     // A plain obstacle keeps its solid collider, so it blocks the next placement.
     EXPECT_EQ(obstacle->GetComponent<EditorModeDisabler>(), nullptr);
     EXPECT_TRUE(obstacle->GetComponent<engine::Collider2D>()->enabled());
@@ -41,6 +65,10 @@ TEST_F(EditorIsolationTest, PlacedRaceObjectsStayInertUntilTheEditorIsGone) {
     EXPECT_TRUE(booster->enabled());
     EXPECT_TRUE(pad->GetComponent<engine::Collider2D>()->enabled());
     EXPECT_TRUE(racer->enabled());
+    EXPECT_TRUE(square->GetComponent<engine::Collider2D>()->enabled());
+    EXPECT_TRUE(boxCollider->enabled());
+    EXPECT_FALSE(offInTemplate->enabled());
+    EXPECT_FALSE(sensor->enabled());
 }
 
 // A map made on one phone is placed in the same frame, and races between the same side walls,

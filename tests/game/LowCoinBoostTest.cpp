@@ -57,7 +57,7 @@ TEST_F(LowCoinBoostTest, TheButtonShowsBelow500GoesFrom1000AndKeepsItsStateBetwe
         bool shown;
     };
     for (const Step& s : {Step{700, true}, Step{999, true}, Step{1000, false}, Step{700, false},
-                          Step{499, true}, Step{5000, false}}) {
+                          Step{500, false}, Step{499, true}, Step{5000, false}}) {
         SCOPED_TRACE(s.coins);
         player().SetCoins(s.coins);
         Seconds(0.6);
@@ -144,19 +144,22 @@ TEST_F(LowCoinBoostTest, ADeclineOrAnUnearnedVideoPaysNothingAndTheButtonStays) 
         const char* line;
     };
     Race(300);
+    // The next video loads after the button has shrunk away, so that it grows again.
+    services.network.settings().loadDelay = 1;
     for (const Case& c : {
+             Case{"closed early", "ConfirmCoinAdPanel/WatchAdButton", ShowOutcome::Skip,
+                  "[MapUIController] Player did not earn the reward."},
              Case{"declined", "ConfirmCoinAdPanel/DeclineButton", std::nullopt,
                   "[MapUIController] User declined to watch Rewarded Video from confirmation "
                   "panel."},
-             Case{"closed early", "ConfirmCoinAdPanel/WatchAdButton", ShowOutcome::Skip,
-                  "[MapUIController] Player did not earn the reward."},
          }) {
         SCOPED_TRACE(c.what);
         Seconds(1.5);  // a video is loaded again
         ASSERT_TRUE(ButtonShown());
         if (c.outcome) services.network.settings().outcomes = {*c.outcome};
-        Click("CoinAdsButton");
+        Click("CoinAdsButton");  // a video closed early left the button working
         Seconds(0.5);
+        ASSERT_TRUE(DialogShown());
         Click(c.button);
         Seconds(0.5);
         EXPECT_TRUE(Logged(LogType::Info, c.line));

@@ -3,8 +3,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/editor/PaletteItemUI.h"
 #include "game/editor/PaletteManager.h"
+#include "game/editor/PrefabCatalogEntry.h"
 #include "tests/game/EditorFixture.h"
 
 namespace editor_test {
@@ -165,6 +169,38 @@ TEST_F(ObjectPlacementTest, PaletteSlidesAwayOnADragAndTurnsBackMidSlide) {
     palette->Toggle();
     Frames(20);
     EXPECT_EQ(rect.anchoredPosition().x, -330);
+}
+
+// An item shows its row's name and its template's tint, and falls back on its kind's for either.
+TEST_F(ObjectPlacementTest, APaletteItemShowsItsRowsNameAndTemplatesTintElseItsKinds) {
+    const engine::Color blueGrey{0.2f, 0.4f, 0.6f, 1};
+    const engine::Color yellow{1, 0.92156863f, 0.015686275f, 1};
+    const engine::Template tinted{"Tinted", [blueGrey](GameObject& root) {
+                                      root.AddComponent<engine::SpriteRenderer>()->color = blueGrey;
+                                  }};
+    struct Case {
+        PrefabType kind;
+        const char* displayName;
+        const engine::Template* prefab;
+        const char* label;
+        engine::Color icon;
+    };
+    const Case cases[] = {
+        {PrefabType::SpeedPad, "Speed Pad", &tinted, "Speed Pad", blueGrey},
+        {PrefabType::GunPickup, "", &probe, "GunPickup", engine::Color::White()},  // no sprite
+        {PrefabType::YellowBreakable, "", nullptr, "YellowBreakable", yellow},
+    };
+    auto& item = *Find("PaletteItem_SpeedPad").GetComponent<Tovrik::MapEditor::PaletteItemUI>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Tovrik::MapEditor::PrefabCatalogEntry row;
+        row.id = c.kind;
+        row.displayName = c.displayName;
+        row.prefab = c.prefab;
+        item.Init(row);
+        EXPECT_EQ(item.nameText->text, c.label);
+        EXPECT_EQ(item.iconImage->color, c.icon);
+    }
 }
 
 // On a screen of another shape the view has bands around it, beyond the frame walls: a pointer

@@ -87,10 +87,12 @@ TEST_F(PauseMenuTest, TheFirstChoiceLocksTheOthersUntilTheNextShow) {
     EXPECT_TRUE(ButtonAt("PauseMenuPanel/RestartButton").IsInteractable());
 }
 
-TEST_F(PauseMenuTest, RestartReloadsTheSceneAndTheAbandonedStakesAreNotRefunded) {
+TEST_F(PauseMenuTest, RestartReloadsTheSceneKeepsTheReplayCopyAndRefundsNoAbandonedStake) {
     LoadRace({{"Ann", SquareColorType::Red}, {"Bob", SquareColorType::Blue}});
     ASSERT_TRUE(book().PlaceBet(&Find<SquareController>("Ann"), 300));
     race().StartRaceButtonPressed();
+    // A user map's copy: the reloaded scene builds the same map from it.
+    engine::Prefs::SetString(Tovrik::Core::UserMapLoader::PERSISTENT_USER_MAP_KEY, "{}");
     Click("PauseButton");
     Seconds(1.2);
     Click("RestartButton");
@@ -100,6 +102,7 @@ TEST_F(PauseMenuTest, RestartReloadsTheSceneAndTheAbandonedStakesAreNotRefunded)
     EXPECT_EQ(Time::timeScale(), 1);
     EXPECT_EQ(book().GetTotalBetAmount(), 0);
     EXPECT_EQ(player().CurrentCoins(), 700);
+    EXPECT_EQ(engine::Prefs::GetString(Tovrik::Core::UserMapLoader::PERSISTENT_USER_MAP_KEY), "{}");
 }
 
 TEST_F(PauseMenuTest, MainMenuDropsTheUserMapReplayCopyAndLoadsTheMenu) {

@@ -223,26 +223,26 @@ TEST_F(SquareControllerTest, ContactsAreCountedInEveryStateAndNeverBelowZero) {
     EXPECT_EQ(square->FixedWallOrObstacleContacts(), 0);
 }
 
-TEST_F(SquareControllerTest, PusherCrushesAgainstAWallOnlyWhenItHasADirection) {
+TEST_F(SquareControllerTest, PusherCrushesAgainstAWallOrObstacleOnlyWhenItHasADirection) {
     struct Case {
         const char* pusherTag;
         Vec2 direction;
-        bool wallBehind;
+        const char* behind;  // the tag of the block behind the square, or none
         bool crushed;
     };
     const Case cases[] = {
-        {"DeadZone", {-1, 0}, true, true},
-        {"DeadZone", {-1, 0}, false, false},
-        {"MovingCrusherPlatform", {-1, 0}, true, true},
-        {"MovingCrusherPlatform", {0, 0}, true, false},  // a paused platform
-        {"Untagged", {-1, 0}, true, false},
+        {"DeadZone", {-1, 0}, "Wall", true},
+        {"DeadZone", {-1, 0}, nullptr, false},
+        {"MovingCrusherPlatform", {-1, 0}, "Wall", true},
+        {"MovingCrusherPlatform", {-1, 0}, "Obstacle", true},
+        {"MovingCrusherPlatform", {0, 0}, "Wall", false},  // a paused platform
+        {"Untagged", {-1, 0}, "Wall", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.pusherTag) +
-                     (c.wallBehind ? " against a wall" : " in the open"));
+        SCOPED_TRACE(std::string(c.pusherTag) + " against " + (c.behind ? c.behind : "nothing"));
         engine::Runtime local;
         local.AddModule(std::make_unique<engine::PhysicsWorld>());
-        if (c.wallBehind) Block("Wall", {-1, 0}, {1, 6}, "Wall");
+        if (c.behind) Block("Behind", {-1, 0}, {1, 6}, c.behind);
         GameObject* pusher = Block("Pusher", {1, 0}, {1, 6}, c.pusherTag);
         pusher->AddComponent<TestPusher>()->direction = c.direction;
         SquareController* square = Square("Red", {0, 0});
