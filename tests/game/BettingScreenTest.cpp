@@ -125,6 +125,24 @@ TEST_F(BettingScreenTest, StakesStayWithinTheCoinsLeftAndTheMaximum) {
     }
 }
 
+TEST_F(BettingScreenTest, AStakeCutToTheCoinsLeftSaysWhyWhateverEndsTheTyping) {
+    for (const bool byBetButton : {false, true}) {
+        SCOPED_TRACE(byBetButton ? "ended by the BET press" : "ended by Enter");
+        OpenBetting({{"Ann", SquareColorType::Red}});
+        Click("BetItem_Ann/BetAmountInput");
+        engine::Input::Push(engine::InputEvent::Typed("5000"));
+        if (!byBetButton) engine::Input::Push(engine::InputEvent::Pressed(engine::Key::Enter));
+        Step();
+        if (byBetButton) Click("BetItem_Ann/BetButton");
+        EXPECT_EQ(Row("Ann").GetIntendedBetAmount(), 1000);
+        EXPECT_EQ(Input("Ann"), "1000");
+        EXPECT_EQ(Feedback("Ann"), "Not enough coins.");
+        EXPECT_TRUE(Shown("BetItem_Ann/FeedbackText"));
+        Click("BettingPanel/CloseButton");
+        Seconds(0.5);
+    }
+}
+
 TEST_F(BettingScreenTest, ConfirmingRaisesTheChangeEachTimeAndFeedbackFadesAfterTwoSeconds) {
     OpenBetting({{"Ann", SquareColorType::Red}});
     int raised = 0;
