@@ -12,6 +12,10 @@ namespace engine {
 namespace {
 
 constexpr int kPageSize = 1024;
+// Each glyph's region takes in the clear texel left all round it on its page: SDL's software
+// renderer does not sample a quad's last row and column of texels, where an underscore at a
+// small size has all its ink.
+constexpr int kClearRim = 1;
 
 const char* const kFontRoots[] = {"/usr/share/fonts/truetype", "/usr/share/fonts",
                                   "/usr/share/fonts/TTF", "/usr/local/share/fonts"};
@@ -147,8 +151,9 @@ const Texture* Font::Store(const Bitmap& glyph, Rect& region) {
     }
     Page& page = pages_.back();
     page.texture->Edit([&](Bitmap& pixels) { pixels.Copy(glyph, page.x, page.y); });
-    region = {static_cast<float>(page.x), static_cast<float>(page.y),
-              static_cast<float>(glyph.width()), static_cast<float>(glyph.height())};
+    region = {static_cast<float>(page.x - kClearRim), static_cast<float>(page.y - kClearRim),
+              static_cast<float>(glyph.width() + 2 * kClearRim),
+              static_cast<float>(glyph.height() + 2 * kClearRim)};
     page.x += glyph.width() + 1;
     page.shelf = std::max(page.shelf, glyph.height());
     return page.texture.get();
@@ -189,8 +194,8 @@ void Font::Render(Face& face, char32_t c, Glyph& glyph) {
     // SDL_ttf draws a glyph in a cell as tall as its font, the baseline at that font's ascent,
     // starting left of the pen when the glyph reaches back (combining marks, "j").
     glyph.texture = Store(cell, glyph.region);
-    glyph.offset = {static_cast<float>(std::min(0, minX)),
-                    static_cast<float>(TTF_FontAscent(face.font))};
+    glyph.offset = {static_cast<float>(std::min(0, minX) - kClearRim),
+                    static_cast<float>(TTF_FontAscent(face.font) + kClearRim)};
 }
 
 // A hollow box standing on the baseline, about as wide as a letter; one per style and size.
@@ -210,7 +215,7 @@ const Glyph& Font::MissingBox(FontStyle style, int pixelSize) {
                 cell.at(x, y) = {255, 255, 255, 255};
     const float margin = std::max(1.0f, std::round(px * 0.08f));
     box.texture = Store(cell, box.region);
-    box.offset = {margin, static_cast<float>(height)};
+    box.offset = {margin - kClearRim, static_cast<float>(height + kClearRim)};
     box.advance = static_cast<float>(width) + 2 * margin;
     return box;
 }

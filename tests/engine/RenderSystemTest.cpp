@@ -133,6 +133,25 @@ TEST_F(RenderSystemTest, FlatColourQuadsBlendByTheirAlphaLikeTexturedOnes) {
     std::filesystem::remove(png);
 }
 
+TEST_F(RenderSystemTest, AnUnderscoreShowsAtASmallSizeWhereverItsLineFalls) {
+    if (!Font::Default()->loaded()) GTEST_SKIP() << "DejaVu Sans is not installed";
+    render.AddOverlay(&DrawCanvases);
+    GameObject* canvas = CreateCanvas("Canvas");
+    canvas->GetComponent<CanvasScaler>()->referenceResolution = {200, 200};  // a unit a pixel
+    Image* ground = CreateImage("Ground", &canvas->transform(), nullptr, Color::Red());
+    ground->rectTransform().SetSizeDelta({200, 200});
+    Text* label = CreateText("Label", &canvas->transform(), "____", 12);
+    label->rectTransform().SetSizeDelta({100, 40});
+    label->color = Color::Black();
+    for (float y : {0.0f, 0.25f, 0.5f, 0.75f}) {
+        SCOPED_TRACE(y);
+        label->rectTransform().SetAnchoredPosition({0, y});
+        const std::string png = Shot();
+        EXPECT_GT(NotRed(png).size(), 10u);
+        std::filesystem::remove(png);
+    }
+}
+
 TEST_F(RenderSystemTest, AnOutlineRimsTextWithItsColourAndFadesWithIt) {
     if (!Font::Default()->loaded()) GTEST_SKIP() << "DejaVu Sans is not installed";
     render.AddOverlay(&DrawCanvases);
