@@ -1,5 +1,7 @@
 #include "tests/game/ScreenFixture.h"
 
+#include <limits>
+
 #include "engine/ui/Image.h"
 #include "game/screens/BetItemUI.h"
 
@@ -80,6 +82,29 @@ TEST_F(BettingScreenTest, ASceneWithoutSquaresShowsAnEmptyListAndTheFullBalance)
     EXPECT_EQ(panel().betItemContainer->childCount(), 0u);
     EXPECT_EQ(TextOf("BettingPanel/TotalBetText"), "0");
     EXPECT_EQ(TextOf("BettingPanel/PlayerCoinsText"), "12,500");
+}
+
+TEST_F(BettingScreenTest, TheLargestBalanceFitsItsPlaceBesideTheTotal) {
+    OpenBetting({{"Ann", SquareColorType::Red}}, std::numeric_limits<int>::max());
+    Stake("Ann", 1000);
+    ASSERT_EQ(TextOf("BettingPanel/PlayerCoinsText"), "2,147,482,647");
+    // The screen's edges of a label's text as drawn, and of a rectangle.
+    auto span = [this](const std::string& path, bool text) {
+        const auto& rect = static_cast<const engine::RectTransform&>(Find(path).transform());
+        const float left = rect.rect().xMin();
+        const float right =
+            text ? left + Find<engine::Text>(path).preferredSize().x : rect.rect().xMax();
+        return std::pair{rect.TransformPoint(engine::Vec3{left, 0, 0}).x,
+                         rect.TransformPoint(engine::Vec3{right, 0, 0}).x};
+    };
+    engine::Canvas::UpdateAll();
+    const auto coins = span("BettingPanel/PlayerCoinsText", true);
+    const auto coinsPlace = span("BettingPanel/PlayerCoinsText", false);
+    const auto total = span("BettingPanel/TotalBetTextBox", false);
+    const auto totalText = span("BettingPanel/TotalBetText", true);
+    EXPECT_LE(coins.second, coinsPlace.second);
+    EXPECT_LT(coins.second, total.first);
+    EXPECT_LE(totalText.second, total.second);
 }
 
 struct StakeCase {
