@@ -6,7 +6,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libbox2d-dev nlohmann-json3-dev libfmt-dev
   libgtest-dev libbenchmark-dev
-  fonts-dejavu-core xvfb xauth
+  fonts-dejavu-core fonts-wqy-microhei fonts-symbola xvfb xauth
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -11,6 +11,8 @@ namespace {
 
 constexpr const char* kIcons[] = {"play", "pause", "settings", "close", "lock", "video",
                                   "gift", "plus",  "minus",    "check", "star", "home"};
+// Icons that also have a rim to lay under them.
+constexpr const char* kRimmedIcons[] = {"video"};
 
 }  // namespace
 
@@ -35,6 +37,9 @@ GameArt::GameArt() {
     for (const char* name : kIcons)
         atlas_.AddPainted(
             std::string("Icon/") + name, [name] { return DrawIcon(name); }, icon);
+    for (const char* name : kRimmedIcons)
+        atlas_.AddPainted(
+            std::string("IconRim/") + name, [name] { return DrawIconRim(name); }, icon);
     auto addSliced = [&](const char* name, SlicedBitmap art) {
         engine::SpriteOptions options;
         options.border = art.border;

@@ -78,6 +78,12 @@ Bitmap DrawIcon(std::string_view name) {
     return b;
 }
 
+Bitmap DrawIconRim(std::string_view name) {
+    Bitmap b(kIconSize, kIconSize);
+    Painter(b).Fill(IconShape(name).Inflate(5), Color::White());
+    return b;
+}
+
 Bitmap DrawCoin() {
     Bitmap b(kIconSize, kIconSize);
     Painter p(b);

@@ -48,7 +48,8 @@ const MapLayout& DefaultMap() {
 }  // namespace
 
 const Tovrik::Core::MapData& UserMapGameplayData() {
-    static const Tovrik::Core::MapData data{"User Map", kUserMapGameplay, nullptr, 0};
+    static const Tovrik::Core::MapData data{"User Map", kUserMapGameplay, nullptr, 0,
+                                            "UserMapGameplayData"};
     return data;
 }
 

@@ -30,16 +30,17 @@ RectTransform& AtTop(RectTransform& rect, float fromTop, Vec2 size, float x = 0)
 
 // A small caption over a big number, with an optional coin in front.
 Text* Figure(Transform* parent, const std::string& name, const std::string& caption, float x,
-             Color color, bool coin) {
+             float width, Color color, bool coin) {
     RectTransform* box = CreateRect(name + "Box", parent);
-    Place(*box, {0, 0.5f}, {400, 120}, {x, 0});
+    Place(*box, {0, 0.5f}, {width, 120}, {x, 0});
     const float textLeft = coin ? 92 : 0;
     if (coin) Place(Picture("CoinIcon", box, Art("Coin"))->rectTransform(), {0, 0.5f}, {76, 76});
     Text* label = Label(name + "Caption", box, caption, 30, palette::kInk.WithAlpha(0.6f), true,
                         TextAnchor::MiddleLeft);
-    Place(label->rectTransform(), {0, 1}, {400 - textLeft, 40}, {textLeft, -6});
+    Place(label->rectTransform(), {0, 1}, {width - textLeft, 40}, {textLeft, -6});
     Text* value = Label(name, box, "0", 54, color, true, TextAnchor::MiddleLeft);
-    Place(value->rectTransform(), {0, 0}, {400 - textLeft, 70}, {textLeft, 4});
+    Place(value->rectTransform(), {0, 0}, {width - textLeft, 70}, {textLeft, 4});
+    value->wrap = false;
     return value;
 }
 
@@ -65,10 +66,12 @@ BettingPanel& BuildBettingPanel(Transform& canvas, const Template& betItem, Audi
 
     Image* summary = Picture("Summary", w, Art("Field"), palette::kBackdrop);
     AtTop(summary->rectTransform(), 160, {880, 150});
-    Text* coins =
-        Figure(&summary->transform(), "PlayerCoinsText", "YOUR COINS", 40, palette::kInk, true);
-    Text* total =
-        Figure(&summary->transform(), "TotalBetText", "TOTAL BET", 500, palette::kGoldDark, false);
+    // The balance takes the room of the largest one written in full (2,147,483,647); the total
+    // stays within the book's limits.
+    Text* coins = Figure(&summary->transform(), "PlayerCoinsText", "YOUR COINS", 40, 570,
+                         palette::kInk, true);
+    Text* total = Figure(&summary->transform(), "TotalBetText", "TOTAL BET", 640, 220,
+                         palette::kGoldDark, false);
 
     ScrollRect* list = CreateScrollView("BetItemScrollView", w, Art("Field"));
     list->GetComponent<Image>()->color = palette::kBackdrop;

@@ -18,6 +18,7 @@ using namespace engine;
 
 namespace {
 constexpr Vec2 kWindowSize{900, 1040};
+constexpr Vec2 kButtonSize{400, 150};
 
 RectTransform& AtTop(RectTransform& rect, float fromTop, Vec2 size) {
     return Place(rect, {0.5f, 1}, size, {0, -fromTop});
@@ -54,12 +55,18 @@ ConfirmCoinAdPanelUI& BuildConfirmCoinAdPanel(Transform& canvas) {
     Text* info = Label("InfoText", w, "", 34, palette::kInk.WithAlpha(0.6f));
     AtTop(info->rectTransform(), 620, {780, 100});
 
+    // Wide enough, at a size a little under the other buttons', for "NO, THANKS" on one line.
     Button* decline =
-        ColouredButton("DeclineButton", w, "NO, THANKS", PieceColorNamed("Red"), {360, 150});
-    Place(decline->rectTransform(), {0.5f, 0}, {360, 150}, {-200, 52});
-    Button* watch = ColouredButton("WatchAdButton", w, "WATCH", PieceColorNamed("Green"),
-                                   {360, 150}, "video");
-    Place(watch->rectTransform(), {0.5f, 0}, {360, 150}, {200, 52});
+        ColouredButton("DeclineButton", w, "NO, THANKS", PieceColorNamed("Red"), kButtonSize);
+    Place(decline->rectTransform(), {0.5f, 0}, kButtonSize, {-215, 52});
+    Button* watch =
+        ColouredButton("WatchAdButton", w, "WATCH", PieceColorNamed("Green"), kButtonSize, "video");
+    Place(watch->rectTransform(), {0.5f, 0}, kButtonSize, {215, 52});
+    for (Button* button : {decline, watch}) {
+        auto* label = button->transform().Find("Label")->gameObject().GetComponent<Text>();
+        label->fontSize = 48;
+        label->wrap = false;
+    }
 
     auto* dialog = root->gameObject().AddComponent<ConfirmCoinAdPanelUI>();
     dialog->mainPanel = &main->gameObject();

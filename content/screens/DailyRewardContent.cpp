@@ -70,15 +70,25 @@ DailyRewardManager& BuildDailyReward() {
     Place(amount->rectTransform(), {0, 0.5f}, {400, 110}, {146, 0});
     amount->wrap = false;
 
-    Button* claim = ColouredButton("ClaimButton", w, "CLAIM", PieceColorNamed("Green"),
-                                   {360, 150}, "check");
+    Button* claim =
+        ColouredButton("ClaimButton", w, "CLAIM", PieceColorNamed("Green"), {360, 150}, "check");
     Place(claim->rectTransform(), {0.5f, 0}, {360, 150}, {-200, 120});
-    Button* x2 = ColouredButton("ClaimX2Button", w, "x2", PieceColorNamed("Purple"), {360, 150},
-                                "video");
+    Button* x2 =
+        ColouredButton("ClaimX2Button", w, "x2", PieceColorNamed("Purple"), {360, 150}, "video");
     Place(x2->rectTransform(), {0.5f, 0}, {360, 150}, {200, 120});
     auto* x2Group = x2->gameObject().AddComponent<CanvasGroup>();
-    Text* notReady = Label("AdNotReadyIndicator", w, "Video not ready", 32,
-                           palette::kInk.WithAlpha(0.6f));
+    // The button glows to a bright yellow: a dark rim keeps its white label and mark readable
+    // from the purple to the yellow.
+    auto* x2Label = x2->transform().Find("Label")->gameObject().GetComponent<Text>();
+    x2Label->outlineWidth = 5;
+    x2Label->outlineColor = palette::kViolet;
+    auto& x2Icon = static_cast<RectTransform&>(*x2->transform().Find("Icon"));
+    Image* x2IconRim = Picture("IconRim", &x2->transform(), Art("IconRim/video"), palette::kViolet);
+    Place(x2IconRim->rectTransform(), x2Icon.anchorMin(), x2Icon.sizeDelta(),
+          x2Icon.anchoredPosition());
+    x2IconRim->transform().SetSiblingIndex(x2Icon.GetSiblingIndex());
+    Text* notReady =
+        Label("AdNotReadyIndicator", w, "Video not ready", 32, palette::kInk.WithAlpha(0.6f));
     Place(notReady->rectTransform(), {0.5f, 0}, {360, 60}, {200, 50});
 
     auto* manager = holder->AddComponent<DailyRewardManager>();

@@ -1,6 +1,6 @@
 // A label: UTF-8 text with "\n", optional rich-text tags, wrapped and aligned in its rectangle,
-// optionally outlined. Characters the font lacks (emoji) are skipped. Glyphs are drawn at the
-// screen's resolution.
+// optionally outlined. Characters the font lacks come from its fallbacks, or show as a box.
+// Glyphs are drawn at the screen's resolution.
 #pragma once
 
 #include <memory>

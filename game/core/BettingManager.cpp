@@ -116,12 +116,12 @@ BetResultData BettingManager::ProcessBetResults(SquareController* winner) {
     if (!winner) {
         Log::Trace("[BettingManager] No winner, refunding bets.");
         LogEachStake(std::nullopt, 0, 0);
-        if (playerData) playerData->AddCoins(total);
+        const int refunded = Credit(total);
         OnBetsRefunded.Raise(total);
         ResetBets();
-        return {BetOutcome::NoBet, total,
+        return {BetOutcome::NoBet, refunded,
                 fmt::format("The race had no winner. Your {} coins were refunded.",
-                            engine::FormatN0(total))};
+                            engine::FormatN0(refunded))};
     }
 
     const SquareColorType color = winner->squareColor;
@@ -132,15 +132,15 @@ BetResultData BettingManager::ProcessBetResults(SquareController* winner) {
         // Rounded wide and capped: a huge stake at a high multiplier never wraps.
         const int payout = static_cast<int>(
             std::min<long long>(engine::RoundHalfToEven(product), std::numeric_limits<int>::max()));
-        if (playerData) playerData->AddCoins(payout);
+        const int credited = Credit(payout);
         OnBetWon.Raise(winner, stake, payout);
         Log::Trace("[BettingManager] Bet won. Winner: {} (Color: {}). Bet: {}, Payout: {} (x{})",
                    winner->squareName, color, stake, payout, multiplier);
         LogEachStake(color, payout, multiplier);
         ResetBets();
-        return {BetOutcome::BetWon, payout,
+        return {BetOutcome::BetWon, credited,
                 fmt::format("Congratulations! You won {} coins. Winner: '{}' ({})!",
-                            engine::FormatN0(payout), winner->squareName, color)};
+                            engine::FormatN0(credited), winner->squareName, color)};
     }
 
     OnBetLost.Raise(winner, total);
@@ -151,6 +151,15 @@ BetResultData BettingManager::ProcessBetResults(SquareController* winner) {
     return {BetOutcome::BetLost, -total,
             fmt::format("Too bad! You lost {} coins. Winner: '{}' ({}).", engine::FormatN0(total),
                         winner->squareName, color)};
+}
+
+int BettingManager::Credit(int amount) {
+    if (!playerData) return 0;
+    const int credited = playerData->AddCoins(amount);
+    if (credited < amount)
+        Log::Trace("[BettingManager] The balance is full: {} of {} coins credited.",
+                   engine::FormatN0(credited), engine::FormatN0(amount));
+    return credited;
 }
 
 void BettingManager::LogEachStake(std::optional<SquareColorType> winnerColor, int payout,

@@ -70,6 +70,8 @@ private:
     void RecalculateDynamicMultipliers();
     // One line a stake at settlement (won, lost or refunded, with its coins), so that a round
     // reads back from the log alone; no winner colour: refunded.
+    // Pays through the profile; returns what a full balance really took, which the result shows.
+    int Credit(int amount);
     void LogEachStake(std::optional<SquareColorType> winnerColor, int payout,
                       float multiplier) const;
 

@@ -16,6 +16,7 @@ struct MapData {
     std::string sceneToLoad;  // also the map's key among the unlocked maps
     const engine::Sprite* mapThumbnail = nullptr;
     float lastSquareStandingCountdownOverride = 0;  // used when greater than 0
+    std::string assetName;  // the descriptor's own name, which messages about it give
 };
 
 class MapInfoProvider : public engine::Component {

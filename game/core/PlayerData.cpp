@@ -60,13 +60,15 @@ bool PlayerData::SpendCoins(int amount) {
     return true;
 }
 
-void PlayerData::AddCoins(int amount) {
-    if (amount <= 0) return;
+int PlayerData::AddCoins(int amount) {
+    if (amount <= 0) return 0;
     // A full balance stays full: it never wraps to a negative one.
+    const int before = _currentCoins;
     _currentCoins = static_cast<int>(std::min<long long>(
         static_cast<long long>(_currentCoins) + amount, std::numeric_limits<int>::max()));
     Save();
     OnCoinsChanged.Raise(_currentCoins);
+    return _currentCoins - before;
 }
 
 void PlayerData::SetCoins(int amount) {

@@ -36,7 +36,8 @@ public:
     int CurrentCoins() const { return _currentCoins; }
     bool HasEnoughCoins(int amount) const { return _currentCoins >= amount; }
     bool SpendCoins(int amount);
-    void AddCoins(int amount);
+    // Returns the coins really added: the balance stops at the largest int.
+    int AddCoins(int amount);
     void SetCoins(int amount);
     void ResetToDefaultCoins();
 

@@ -176,7 +176,9 @@ void BetItemUI::UpdateIntendedBet(int amount) {
 void BetItemUI::OnBetButtonClicked() {
     if (!betAmountInput) return;
     if (auto number = ParseWholeNumber(betAmountInput->text())) {
-        UpdateIntendedBet(*number);
+        // The press ended the typing first, which already checked the stake and said why it
+        // was cut: checking the same stake again would clear that message.
+        if (*number != intendedBetAmount) UpdateIntendedBet(*number);
         OnIntendedBetAmountChanged.Raise(intendedBetAmount);
     } else {
         ShowStakeInInput();

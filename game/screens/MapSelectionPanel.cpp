@@ -110,8 +110,8 @@ void MapSelectionPanel::OnMapSelected(const MapData* mapData, bool isLocked) {
     Log::Trace("MapSelectionPanel: Map '" + mapData->mapDisplayName +
                "' selected. Loading scene: " + mapData->sceneToLoad);
     if (mapData->sceneToLoad.empty()) {
-        Log::Error("SceneToLoad cho map '" + mapData->mapDisplayName + "' (" +
-                   mapData->mapDisplayName + ") chưa được cài đặt!");
+        Log::Error("SceneToLoad cho map '" + mapData->mapDisplayName + "' (" + mapData->assetName +
+                   ") chưa được cài đặt!");
         return;
     }
     engine::Runtime::Current().scenes().LoadScene(mapData->sceneToLoad);

@@ -87,6 +87,17 @@ protected:
         SDL_FreeSurface(s);
         return out;
     }
+    // A label over a red ground on a canvas of one unit a pixel, drawn by the overlay.
+    Text* LabelOnRed(const char* text, float size, Vec2 box) {
+        render.AddOverlay(&DrawCanvases);
+        GameObject* canvas = CreateCanvas("Canvas");
+        canvas->GetComponent<CanvasScaler>()->referenceResolution = {200, 200};
+        Image* ground = CreateImage("Ground", &canvas->transform(), nullptr, Color::Red());
+        ground->rectTransform().SetSizeDelta({200, 200});
+        Text* label = CreateText("Label", &canvas->transform(), text, size);
+        label->rectTransform().SetSizeDelta(box);
+        return label;
+    }
     std::string Shot() {
         std::string path = (std::filesystem::temp_directory_path() /
                             ("render_test_" + std::to_string(::getpid()) + ".png"))
@@ -133,15 +144,22 @@ TEST_F(RenderSystemTest, FlatColourQuadsBlendByTheirAlphaLikeTexturedOnes) {
     std::filesystem::remove(png);
 }
 
+TEST_F(RenderSystemTest, AnUnderscoreShowsAtASmallSizeWhereverItsLineFalls) {
+    if (!Font::Default()->loaded()) GTEST_SKIP() << "DejaVu Sans is not installed";
+    Text* label = LabelOnRed("____", 12, {100, 40});
+    label->color = Color::Black();
+    for (float y : {0.0f, 0.25f, 0.5f, 0.75f}) {
+        SCOPED_TRACE(y);
+        label->rectTransform().SetAnchoredPosition({0, y});
+        const std::string png = Shot();
+        EXPECT_GT(NotRed(png).size(), 10u);
+        std::filesystem::remove(png);
+    }
+}
+
 TEST_F(RenderSystemTest, AnOutlineRimsTextWithItsColourAndFadesWithIt) {
     if (!Font::Default()->loaded()) GTEST_SKIP() << "DejaVu Sans is not installed";
-    render.AddOverlay(&DrawCanvases);
-    GameObject* canvas = CreateCanvas("Canvas");
-    canvas->GetComponent<CanvasScaler>()->referenceResolution = {200, 200};  // a unit a pixel
-    Image* ground = CreateImage("Ground", &canvas->transform(), nullptr, Color::Red());
-    ground->rectTransform().SetSizeDelta({200, 200});
-    Text* label = CreateText("Label", &canvas->transform(), "Hi", 80);
-    label->rectTransform().SetSizeDelta({200, 200});
+    Text* label = LabelOnRed("Hi", 80, {200, 200});
     label->color = Color::Red();
     label->outlineColor = Color::Black();
 

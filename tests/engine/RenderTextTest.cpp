@@ -53,19 +53,57 @@ protected:
         if (!font->loaded()) GTEST_SKIP() << "DejaVu Sans is not installed";
         style.fontSize = 40;
     }
+    static bool SameCell(const PlacedGlyph& a, const PlacedGlyph& b) {
+        return a.texture == b.texture && a.region == b.region;
+    }
     TextLayout Lay(const std::string& text, float width = 1000) {
         return LayOutText(*font, text, style, {0, 0, width, 400});
     }
 };
 
-TEST_F(TextLayoutTest, VietnameseIsCoveredAndEmojiTheFontLacksAreSkipped) {
-    for (char32_t c : DecodeUtf8("Chúc mừng! Nhận thưởng ấờẫ"))
+TEST_F(TextLayoutTest, WhatTheFontLacksComesFromAFallbackOrShowsAsABoxNeverAsNothing) {
+    for (char32_t c : DecodeUtf8("Chúc mừng! Nhận thưởng ấờẫ地図あ한😀✅"))
         EXPECT_TRUE(font->HasGlyph(c)) << static_cast<unsigned>(c);
-    EXPECT_FALSE(font->HasGlyph(U'✅'));
-    TextLayout plain = Lay("AB");
-    TextLayout withEmoji = Lay("A✅B❌");
-    EXPECT_EQ(withEmoji.glyphs.size(), 2u);
-    EXPECT_FLOAT_EQ(withEmoji.size.x, plain.size.x);
+    EXPECT_FALSE(font->HasGlyph(U'\U0010FFFD'));  // in no font
+    const PlacedGlyph box = Lay("\U0010FFFD").glyphs.at(0);
+    struct Case {
+        const char* what;
+        std::string text;
+        std::size_t drawn;
+        std::size_t boxes;
+    };
+    const Case cases[] = {
+        {"a Japanese map name", "地図", 2, 0},
+        {"Korean and kana", "한あ", 2, 0},
+        {"emoji and symbols", "😀✅❌", 3, 0},
+        {"characters in no font", "a\U0010FFFD\U0010FFFEb", 4, 2},
+        {"joiners and variation selectors draw nothing", "✅\uFE0F\u200Dx", 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TextLayout layout = Lay(c.text);
+        ASSERT_EQ(layout.glyphs.size(), c.drawn);
+        std::size_t boxes = 0;
+        for (const PlacedGlyph& g : layout.glyphs) {
+            EXPECT_GT(g.box.width, 2);
+            EXPECT_GT(g.box.height, 2);
+            boxes += SameCell(g, box);
+        }
+        EXPECT_EQ(boxes, c.boxes);
+    }
+    // A wide character takes its room on the line.
+    EXPECT_GT(Lay("地図").size.x, Lay("ab").size.x);
+}
+
+TEST_F(TextLayoutTest, AFontWithoutFallbacksDrawsABoxForWhatItLacks) {
+    const std::string folder = "/usr/share/fonts/truetype/dejavu/";
+    Font bare(folder + "DejaVuSans.ttf", folder + "DejaVuSans-Bold.ttf");
+    ASSERT_TRUE(bare.loaded());
+    const TextLayout layout = LayOutText(bare, "a地図", style, {0, 0, 1000, 400});
+    ASSERT_EQ(layout.glyphs.size(), 3u);
+    EXPECT_TRUE(SameCell(layout.glyphs[1], layout.glyphs[2]));  // one box for both
+    EXPECT_GT(layout.glyphs[1].box.width, 2);
+    EXPECT_FALSE(SameCell(layout.glyphs[0], layout.glyphs[1]));
 }
 
 TEST_F(TextLayoutTest, BreaksAtNewlinesAndWrapsBetweenWords) {

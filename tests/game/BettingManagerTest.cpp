@@ -165,14 +165,38 @@ TEST_F(BettingManagerTest, SettlementPaysRefundsAndLosesWithTheirTextsAndLogsEac
     }
 }
 
-TEST_F(BettingManagerTest, AWinOrRefundOnAFullBalanceLeavesItFullAndAHugePayoutIsCapped) {
+TEST_F(BettingManagerTest, NearTheBalanceCapTheResultCarriesWhatWasReallyCredited) {
     constexpr int kFull = std::numeric_limits<int>::max();
-    for (SquareController* winner : {red, static_cast<SquareController*>(nullptr)}) {
-        player().SetCoins(kFull);
-        ASSERT_TRUE(book().PlaceBet(red, 100));
-        book().ProcessBetResults(winner);
-        EXPECT_EQ(player().CurrentCoins(), kFull);
+    struct Case {
+        const char* what;
+        int balance;   // before the stake of 500 on red alone, which pays 1,000
+        int raisedTo;  // coins that came in during the race (-1: none)
+        SquareController* winner;
+        int credited;
+        const char* description;
+    };
+    const Case cases[] = {
+        {"a win with room", kFull - 1000, -1, red, 1000,
+         "Congratulations! You won 1,000 coins. Winner: 'Red' (Red)!"},
+        {"a win that fills the balance", kFull - 147, -1, red, 647,
+         "Congratulations! You won 647 coins. Winner: 'Red' (Red)!"},
+        {"a refund that fills the balance", 1000, kFull - 300, nullptr, 300,
+         "The race had no winner. Your 300 coins were refunded."},
+        {"a refund on a full balance", 1000, kFull, nullptr, 0,
+         "The race had no winner. Your 0 coins were refunded."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        player().SetCoins(c.balance);
+        ASSERT_TRUE(book().PlaceBet(red, 500));
+        if (c.raisedTo >= 0) player().SetCoins(c.raisedTo);
+        const int before = player().CurrentCoins();
+        const auto result = book().ProcessBetResults(c.winner);
+        EXPECT_EQ(result.AmountChanged, c.credited);
+        EXPECT_EQ(player().CurrentCoins() - before, c.credited);
+        EXPECT_EQ(result.DefaultDescription, c.description);
     }
+    // A payout beyond the largest balance is capped, not wrapped.
     book().maxBetAmount = book().maxTotalBetAmount = 2'000'000'000;
     player().SetCoins(2'000'000'000);
     ASSERT_TRUE(book().PlaceBet(red, 2'000'000'000));

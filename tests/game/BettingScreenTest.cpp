@@ -1,5 +1,7 @@
 #include "tests/game/ScreenFixture.h"
 
+#include <limits>
+
 #include "engine/ui/Image.h"
 #include "game/screens/BetItemUI.h"
 
@@ -82,6 +84,29 @@ TEST_F(BettingScreenTest, ASceneWithoutSquaresShowsAnEmptyListAndTheFullBalance)
     EXPECT_EQ(TextOf("BettingPanel/PlayerCoinsText"), "12,500");
 }
 
+TEST_F(BettingScreenTest, TheLargestBalanceFitsItsPlaceBesideTheTotal) {
+    OpenBetting({{"Ann", SquareColorType::Red}}, std::numeric_limits<int>::max());
+    Stake("Ann", 1000);
+    ASSERT_EQ(TextOf("BettingPanel/PlayerCoinsText"), "2,147,482,647");
+    // The screen's edges of a label's text as drawn, and of a rectangle.
+    auto span = [this](const std::string& path, bool text) {
+        const auto& rect = static_cast<const engine::RectTransform&>(Find(path).transform());
+        const float left = rect.rect().xMin();
+        const float right =
+            text ? left + Find<engine::Text>(path).preferredSize().x : rect.rect().xMax();
+        return std::pair{rect.TransformPoint(engine::Vec3{left, 0, 0}).x,
+                         rect.TransformPoint(engine::Vec3{right, 0, 0}).x};
+    };
+    engine::Canvas::UpdateAll();
+    const auto coins = span("BettingPanel/PlayerCoinsText", true);
+    const auto coinsPlace = span("BettingPanel/PlayerCoinsText", false);
+    const auto total = span("BettingPanel/TotalBetTextBox", false);
+    const auto totalText = span("BettingPanel/TotalBetText", true);
+    EXPECT_LE(coins.second, coinsPlace.second);
+    EXPECT_LT(coins.second, total.first);
+    EXPECT_LE(totalText.second, total.second);
+}
+
 struct StakeCase {
     const char* what;
     int coins;
@@ -120,6 +145,24 @@ TEST_F(BettingScreenTest, StakesStayWithinTheCoinsLeftAndTheMaximum) {
         EXPECT_EQ(Input("Ann"), std::to_string(c.stake));
         EXPECT_EQ(Feedback("Ann"), c.feedback);
         EXPECT_EQ(Shown("BetItem_Ann/FeedbackText"), *c.feedback != '\0');
+        Click("BettingPanel/CloseButton");
+        Seconds(0.5);
+    }
+}
+
+TEST_F(BettingScreenTest, AStakeCutToTheCoinsLeftSaysWhyWhateverEndsTheTyping) {
+    for (const bool byBetButton : {false, true}) {
+        SCOPED_TRACE(byBetButton ? "ended by the BET press" : "ended by Enter");
+        OpenBetting({{"Ann", SquareColorType::Red}});
+        Click("BetItem_Ann/BetAmountInput");
+        engine::Input::Push(engine::InputEvent::Typed("5000"));
+        if (!byBetButton) engine::Input::Push(engine::InputEvent::Pressed(engine::Key::Enter));
+        Step();
+        if (byBetButton) Click("BetItem_Ann/BetButton");
+        EXPECT_EQ(Row("Ann").GetIntendedBetAmount(), 1000);
+        EXPECT_EQ(Input("Ann"), "1000");
+        EXPECT_EQ(Feedback("Ann"), "Not enough coins.");
+        EXPECT_TRUE(Shown("BetItem_Ann/FeedbackText"));
         Click("BettingPanel/CloseButton");
         Seconds(0.5);
     }

@@ -28,7 +28,8 @@ protected:
 
     // Shown with actions that count their runs.
     void Offer(int amount = 500) {
-        dialog().ShowPanel(amount, [this] { ++confirms; }, [this] { ++declines; });
+        dialog().ShowPanel(
+            amount, [this] { ++confirms; }, [this] { ++declines; });
     }
 
     int confirms = 0;
@@ -37,17 +38,31 @@ protected:
 
 TEST_F(CoinAdDialogTest, DefaultsFillTheEmptyTextsAndTheAmountIsWrittenPlain) {
     EXPECT_FALSE(PanelShown());
-    dialog().ShowPanel(2500, [] {}, {}, "", "");
+    dialog().ShowPanel(
+        2500, [] {}, {}, "", "");
     EXPECT_EQ(TextOf("ConfirmCoinAdPanel/TitleText"), "Watch Ad for Coins?");
     EXPECT_EQ(TextOf("ConfirmCoinAdPanel/MessageText"),
               "Watch a short video to earn <color=#FFD700><b>2500</b></color> coins!");
     EXPECT_EQ(TextOf("ConfirmCoinAdPanel/InfoText"),
               "Make sure your internet connection is stable.");
 
-    dialog().ShowPanel(500, [] {}, {}, "More coins?", "Sound on!");
+    dialog().ShowPanel(
+        500, [] {}, {}, "More coins?", "Sound on!");
     EXPECT_EQ(TextOf("ConfirmCoinAdPanel/TitleText"), "More coins?");
     EXPECT_EQ(TextOf("ConfirmCoinAdPanel/InfoText"), "Sound on!");
     EXPECT_TRUE(Shown("ConfirmCoinAdPanel/InfoText"));
+}
+
+TEST_F(CoinAdDialogTest, EachButtonLabelReadsOnOneLineWithRoomAroundIt) {
+    Offer();
+    Seconds(0.5);
+    for (const char* button : {"DeclineButton", "WatchAdButton"}) {
+        SCOPED_TRACE(button);
+        const auto& label = Find<engine::Text>(std::string(button) + "/Label");
+        EXPECT_EQ(label.layout().lineCount, 1);
+        const float room = label.rectTransform().rect().width - label.preferredSize().x;
+        EXPECT_GT(room, 0.12f * label.rectTransform().rect().width);
+    }
 }
 
 TEST_F(CoinAdDialogTest, ItAppearsFromFadedAndSmallThenPulsesItsIconOnlyOnceOpen) {
@@ -132,8 +147,8 @@ TEST_F(CoinAdDialogTest, ItOpensAndClosesWhileTheTimeScaleIsZero) {
 TEST_F(CoinAdDialogTest, ADialogWithoutItsButtonsSaysSoAndNeverShows) {
     const tests::LogCapture expected;  // the error lines below are the point
     GameObject* holder = GameObject::CreateWith<engine::RectTransform>("BareDialog");
-    GameObject* panel = GameObject::CreateWith<engine::RectTransform>("BarePanel",
-                                                                       &holder->transform());
+    GameObject* panel =
+        GameObject::CreateWith<engine::RectTransform>("BarePanel", &holder->transform());
     ConfirmCoinAdPanelUI* bare = nullptr;
     {
         engine::Lifecycle::Suspension building(rt.lifecycle());

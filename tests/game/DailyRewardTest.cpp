@@ -1,8 +1,12 @@
 // The daily reward on the main menu: the day and amount it offers, when its panel comes, the
 // plain claim, the skip, and the faults it refuses to make (paying twice, reading outside its
 // table, a show that could not happen counting as the run's one offer).
+#include <algorithm>
+#include <cmath>
+
 #include "content/services/Services.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Image.h"
 #include "game/services/ConsentManager.h"
 #include "tests/game/DailyRewardFixture.h"
 #include "tests/game/ServiceStandIns.h"
@@ -179,7 +183,8 @@ TEST_F(DailyRewardTest, TestingModeShowsAtOnceOnEveryRunEvenAfterTodaysClaim) {
     StoreClaim(1, "2024-03-10");
     tune = [](DailyRewardManager& m) { m.enableTesting = true; };
     Open();
-    EXPECT_TRUE(Logged(LogType::Warning, "[DailyRewardManager] TEST MODE: Showing panel immediately."));
+    EXPECT_TRUE(
+        Logged(LogType::Warning, "[DailyRewardManager] TEST MODE: Showing panel immediately."));
     EXPECT_TRUE(PanelShown());
     EXPECT_FALSE(manager().PanelShownThisSession());
     EXPECT_EQ(TextOf("DailyRewardPanelObject/StreakText"), "Day 1");
@@ -348,6 +353,47 @@ TEST_F(DailyRewardWithAdsTest, TheX2ButtonFollowsTheVideoWhileThePanelIsOpen) {
     EXPECT_FALSE(X2EffectsRunning());
     network().CloseVideo();
     Step(2);
+}
+
+// How far apart two colours are in brightness (1 to 21): 3 or more reads as large text does.
+float Contrast(engine::Color a, engine::Color b) {
+    auto luminance = [](engine::Color c) {
+        auto channel = [](float v) {
+            return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+    };
+    const float la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+TEST_F(DailyRewardWithAdsTest, TheX2LabelAndMarkReadAtEveryMomentOfTheGlow) {
+    SetToday("2024-03-10");
+    Open();
+    Seconds(1.6);
+    ASSERT_TRUE(PanelShown());
+    ASSERT_TRUE(Find<engine::Button>("ClaimX2Button").interactable);
+    Seconds(0.6);  // the panel has appeared
+    ASSERT_TRUE(X2EffectsRunning());
+    const auto& button = Find<engine::Image>("ClaimX2Button");
+    const auto& label = Find<engine::Text>("ClaimX2Button/Label");
+    const auto& rim = Find<engine::Image>("ClaimX2Button/IconRim");
+    const auto& icon = Find<engine::Image>("ClaimX2Button/Icon");
+    EXPECT_LT(rim.transform().GetSiblingIndex(), icon.transform().GetSiblingIndex());
+    float brightest = 0;
+    for (int frame = 0; frame < 150; ++frame) {  // past the peak of a glow of 2 s
+        const engine::Color ground = button.color;
+        brightest = std::max(brightest, ground.g);
+        // The white fill reads on the purple, the dark rim on the yellow.
+        const float text =
+            std::max(Contrast(label.color, ground),
+                     label.outlineWidth > 0 ? Contrast(label.outlineColor, ground) : 0);
+        const float mark = std::max(Contrast(icon.color, ground), Contrast(rim.color, ground));
+        ASSERT_GE(text, 3) << "frame " << frame;
+        ASSERT_GE(mark, 3) << "frame " << frame;
+        Step();
+    }
+    EXPECT_GT(brightest, 0.9f);  // the glow reached its yellow
 }
 
 }  // namespace

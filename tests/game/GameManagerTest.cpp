@@ -295,7 +295,7 @@ TEST_F(GameManagerTest, TheMapOverrideSetsTheCountdownOnlyWhenPositive) {
     };
     for (Case c : {Case{false, 0, 15}, Case{true, 0, 15}, Case{true, -3, 15}, Case{true, 8, 8}}) {
         SCOPED_TRACE(c.override_);
-        MapData map{"Test map", "Map01", nullptr, c.override_};
+        MapData map{"Test map", "Map01", nullptr, c.override_, "TestMapData"};
         provider->currentMapData = &map;
         mapObject->SetActive(c.withProvider);
         race.ResetGameStateForNewRace();

@@ -5,6 +5,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Text.h"
 #include "tests/game/MenuFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace menu_test {
 namespace {
@@ -113,8 +114,8 @@ TEST_F(MapSelectionTest, TooFewCoinsGreyThePayButtonAndAFailedPaymentChargesNoth
     EXPECT_TRUE(Shown("UnlockConfirmationPanel"));  // the press did not reach it
 
     dialog().OnUnlockWithCoinButtonClicked();
-    EXPECT_TRUE(Logged(LogType::Warning,
-                       "Not enough coins to unlock map or PlayerData instance is null."));
+    EXPECT_TRUE(
+        Logged(LogType::Warning, "Not enough coins to unlock map or PlayerData instance is null."));
     EXPECT_TRUE(Logged(LogType::Warning,
                        "Could not unlock map Map08 with coins (not enough or other issue)."));
     EXPECT_EQ(player().CurrentCoins(), 999);
@@ -171,6 +172,19 @@ TEST_F(MapSelectionTest, CancelClosesTheDialogAndAnUnlockedMapLoadsItsScene) {
     rt.scenes().Register("Map02", [] {});
     Click("MapItem_Map02/SelectMapButton");
     EXPECT_EQ(rt.scenes().activeName(), "Map02");
+}
+
+TEST_F(MapSelectionTest, AMapWithoutASceneSaysWhichDescriptorLacksItAndTheMenuStays) {
+    const MapData broken{"Broken Map", "", nullptr, 0, "BrokenMapData"};
+    LoadMenu({&broken});
+    OpenMapList();
+    tests::LogCapture capture;
+    Click("MapItem_/SelectMapButton");
+    EXPECT_EQ(capture.Of(LogType::Error),
+              (std::vector<std::string>{
+                  "SceneToLoad cho map 'Broken Map' (BrokenMapData) chưa được cài đặt!"}));
+    EXPECT_EQ(rt.scenes().activeName(), kMenu);
+    EXPECT_FALSE(rt.scenes().HasPendingLoad());
 }
 
 TEST_F(MapSelectionTest, EveryOpeningRebuildsOneEntryPerMap) {

@@ -24,11 +24,11 @@
 
 namespace menu_test {
 
-using Tovrik::Core::MapData;
 using screen_test::GameManager;
 using screen_test::GameState;
 using screen_test::SquareColorType;
 using screen_test::SquareController;
+using Tovrik::Core::MapData;
 
 class MenuFixture : public screen_test::ScreenFixture {
 protected:
@@ -38,7 +38,7 @@ protected:
         realPauseMenu = true;
         for (std::size_t i = 0; i < maps.size(); ++i) {
             const std::string n = fmt::format("0{}", i + 1);
-            maps[i] = {"Map " + n, "Map" + n, nullptr, 0};
+            maps[i] = {"Map " + n, "Map" + n, nullptr, 0, "Map" + n + "Data"};
         }
         rt.scenes().Register(PausePanel::kMainMenuScene, [] {});
     }

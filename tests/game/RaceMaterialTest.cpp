@@ -12,7 +12,7 @@ class RaceMaterialTest : public RaceFixture {
 protected:
     static constexpr const char* kScene = "MaterialTestRace";
     tests::LogCapture capture;  // the bare race frame has no pause panel, and says so
-    const Tovrik::Core::MapData map{"Material test", kScene, nullptr, 0};
+    const Tovrik::Core::MapData map{"Material test", kScene, nullptr, 0, "MaterialTestData"};
 
     RaceMaterialTest() {
         rt.scenes().Register(kScene, [this] { content::BuildRaceSceneFrame(map); });

@@ -1,6 +1,7 @@
 #include "tests/game/ScreenFixture.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -211,6 +212,27 @@ TEST_F(VictoryScreenTest, WonCoinsFlyToTheCoinDisplayAndTheLabelCountsUp) {
     EXPECT_EQ(labels.front(), "1.5k");
     EXPECT_EQ(labels[1], "1,000");
     EXPECT_EQ(labels.back(), "1,500");
+}
+
+TEST_F(VictoryScreenTest, AtTheBalanceCapTheLineAndTheCountUpShowOnlyTheCoinsCredited) {
+    constexpr int kFull = std::numeric_limits<int>::max();
+    LoadRace({{"Ann", SquareColorType::Red}, {"Bob", SquareColorType::Pink}}, kFull - 147);
+    ASSERT_TRUE(book().PlaceBet(&Find<SquareController>("Bob"), 500));  // pays 1,000
+    race().StartRaceButtonPressed();
+    race().PlayerReachedGoal(&Find<SquareController>("Bob"));
+    Seconds(1.6);
+    ASSERT_TRUE(Shown("VictoryPanel"));
+    EXPECT_EQ(TextOf("BetResultAmountText"), "+647");
+    std::vector<std::string> labels;
+    for (int frame = 0; frame < 150; ++frame) {
+        const std::string label = TextOf("CoinDisplay/PlayerCoinsText");
+        if (labels.empty() || labels.back() != label) labels.push_back(label);
+        Step();
+    }
+    ASSERT_GE(labels.size(), 3u);
+    EXPECT_EQ(labels[1], "2,147,483,000");  // the count-up starts from the balance before
+    EXPECT_EQ(labels.back(), "2,147,483,647");
+    EXPECT_EQ(player().CurrentCoins(), kFull);
 }
 
 TEST_F(VictoryScreenTest, TheCoinPillGrowsWithACountedUpBalanceInFull) {
