@@ -93,8 +93,14 @@ void UserMapLoader::ClearPersistentMapData() {
 // this frame still finds the scene's own map.
 void UserMapLoader::ClearContainer() {
     if (!mapObjectsContainer) return;
-    while (const std::size_t count = mapObjectsContainer->childCount())
-        engine::DestroyImmediate(&mapObjectsContainer->GetChild(count - 1)->gameObject());
+    // Destroy steps may leave new children behind: until none is left.
+    while (mapObjectsContainer->childCount() > 0) {
+        std::vector<engine::GameObject*> children;
+        for (auto it = mapObjectsContainer->children().rbegin();
+             it != mapObjectsContainer->children().rend(); ++it)
+            children.push_back(&(*it)->gameObject());
+        engine::DestroyImmediate(children);
+    }
 }
 
 void UserMapLoader::CreateObjectFromData(const MapEditor::UserMapObjectData& objData) {
