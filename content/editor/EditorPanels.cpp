@@ -56,6 +56,18 @@ Image* Dimmer(const std::string& name, Transform& canvas) {
     return dim;
 }
 
+// Over the middle of the map, under the top bar, growing downwards with a long name; touches
+// pass through to the map.
+Text* SaveNotice(Transform& canvas) {
+    Text* notice = Label("SaveNoticeText", &canvas, "", 40, Color::White(), true);
+    Place(notice->rectTransform(), {0.5f, 1}, {680, 0}, {kPaletteWidth / 2, -kTopBarHeight - 40});
+    notice->outlineWidth = 3;
+    notice->raycastTarget = false;
+    notice->gameObject().AddComponent<ContentSizeFitter>();
+    notice->gameObject().SetActive(false);
+    return notice;
+}
+
 Image* Card(const std::string& name, Transform* parent) {
     return CreateImage(name, parent, Art("Panel"), palette::kPanel);
 }
@@ -282,6 +294,7 @@ void BuildSavePopup(Transform& canvas, MapEditorManager& editor) {
     Button* save = TextButton("ConfirmSaveMapButton", &card->transform(), "SAVE", kGreen, size);
     Place(save->rectTransform(), {1, 0}, size, {-40, 36});
     editor.saveMapPopupObject = &popup->gameObject();
+    editor.saveNoticeText = SaveNotice(canvas);
     editor.mapNameInputField = name;
     editor.saveFeedbackText = feedback;
     editor.confirmSaveMapButton = save;

@@ -56,14 +56,12 @@ void UserMapLoader::LoadTempUserMap() {
 
     try {
         const MapEditor::UserMapParseResult parsed = MapEditor::UserMapData::FromJson(json);
-        using MapEditor::UserMapTextKind;
-        if (parsed.kind == UserMapTextKind::NoRecord ||
-            parsed.kind == UserMapTextKind::NoObjectList) {
-            Log::Error("[UserMapLoader] Failed to parse user map data.");
-            return;
-        }
-        if (!parsed.Ok()) {
-            Log::Error("[UserMapLoader] Failed to load user map. Error: " + parsed.error);
+        if (!parsed.HoldsMap()) {
+            if (parsed.kind == MapEditor::UserMapTextKind::NotJson) {
+                Log::Error("[UserMapLoader] Failed to load user map. Error: " + parsed.error);
+            } else {
+                Log::Error("[UserMapLoader] Failed to parse user map data.");
+            }
             return;
         }
         ClearContainer();
