@@ -112,8 +112,8 @@ private:
     void SetFeedback(const std::string& text);
     void ShowSaveNotice(const std::string& text);
     engine::Routine HideSaveNoticeLater();
-    // After a delete the rows move up under the finger: the list takes no press until the
-    // rebuilt rows have been seen for a moment.
+    // After a delete the rows move up under the finger: they take no press until the rebuilt
+    // rows have been seen for a moment.
     void HoldListAfterDelete();
     engine::Routine ReleaseListLater();
     // Another listed map whose name shares this name's file, or empty.

@@ -65,11 +65,12 @@ void MapEditorManager::PopulateMapList() {
     }
 }
 
+// The rows only: the panel's close button stays in reach.
 void MapEditorManager::HoldListAfterDelete() {
-    engine::GameObject* panel = loadMapPanelObject.Get();
-    if (!panel) return;
-    auto* group = panel->GetComponent<engine::CanvasGroup>();
-    if (!group) group = panel->AddComponent<engine::CanvasGroup>();
+    engine::Transform* rows = mapListContentContainer.Get();
+    if (!rows) return;
+    auto* group = rows->gameObject().GetComponent<engine::CanvasGroup>();
+    if (!group) group = rows->gameObject().AddComponent<engine::CanvasGroup>();
     group->interactable = false;
     StopRoutine(listHoldRoutine_);
     listHoldRoutine_ = StartRoutine(ReleaseListLater());
@@ -78,8 +79,9 @@ void MapEditorManager::HoldListAfterDelete() {
 engine::Routine MapEditorManager::ReleaseListLater() {
     co_await engine::EndOfFrame();  // the rebuilt rows are on the screen
     co_await engine::WaitRealSeconds(kListHoldSeconds);
-    if (engine::GameObject* panel = loadMapPanelObject.Get())
-        if (auto* group = panel->GetComponent<engine::CanvasGroup>()) group->interactable = true;
+    if (engine::Transform* rows = mapListContentContainer.Get())
+        if (auto* group = rows->gameObject().GetComponent<engine::CanvasGroup>())
+            group->interactable = true;
 }
 
 void MapEditorManager::PlayMapFromFile(const std::string& mapName) {
