@@ -56,11 +56,11 @@ Image* Dimmer(const std::string& name, Transform& canvas) {
     return dim;
 }
 
-// Over the middle of the map, under the top bar, growing downwards with a long name; touches
-// pass through to the map.
+// Over the middle of the map, below the palette's tab, growing downwards with a long name;
+// touches pass through to the map.
 Text* SaveNotice(Transform& canvas) {
     Text* notice = Label("SaveNoticeText", &canvas, "", 40, Color::White(), true);
-    Place(notice->rectTransform(), {0.5f, 1}, {680, 0}, {kPaletteWidth / 2, -kTopBarHeight - 40});
+    Place(notice->rectTransform(), {0.5f, 1}, {660, 0}, {kPaletteWidth / 2, -kTopBarHeight - 150});
     notice->outlineWidth = 3;
     notice->raycastTarget = false;
     notice->gameObject().AddComponent<ContentSizeFitter>();

@@ -311,7 +311,9 @@ TEST_F(PhysicsBodyTest, PosesAreWrittenBackNewestFirstWhateverBodiesWentBefore) 
     std::vector<std::string> heard;
     std::vector<GameObject*> bodies;
     for (int i = 0; i < 9; ++i) {
-        GameObject* go = Object("B" + std::to_string(i), {i * 3.0f, 0});
+        std::string name = "B";
+        name += std::to_string(i);
+        GameObject* go = Object(name, {i * 3.0f, 0});
         AddBox(go);
         AddBody(go)->SetVelocity({0, 1});
         go->AddComponent<PoseListener>()->heard = &heard;
