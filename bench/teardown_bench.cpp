@@ -11,6 +11,7 @@
 #include "content/maps/UserMapGameplay.h"
 #include "engine/app/EngineModules.h"
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/PlatformBackend.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
@@ -54,9 +55,13 @@ struct BenchGame {
         Log::SetConsoleLevel(LogType::Warning);
     }
 
-    // One frame, with its physics step, as any scene has before it is left. Box2D keeps the
-    // bodies made since its last step in a list that each removal searches; a step empties it.
-    void Frame() { rt.Frame(Clock::kFixedStep); }
+    // A frame, then a physics step of its own whatever the scene's clock says, as any scene has
+    // had before it is left. Box2D keeps the bodies made since its last step in a list that each
+    // removal searches; a step empties it.
+    void Frame() {
+        rt.Frame(Clock::kFixedStep);
+        rt.GetModule<PhysicsWorld>()->PhysicsStep(Clock::kFixedStep);
+    }
 
     std::unique_ptr<PlatformBackend> backend = PlatformBackend::CreateNull(PlatformSettings{});
     Runtime rt;
