@@ -148,12 +148,15 @@ void BuildMapLoadItem(GameObject& root) {
     face->sprite = Art("Field");
     face->type = Image::Type::Sliced;
     face->color = palette::kBackdrop;
-    Text* name = Label("MapName", &root.transform(), "", 44, palette::kInk, true,
-                       TextAnchor::MiddleLeft);
+    // A long name is cut at the buttons rather than running under them.
+    RectTransform* nameArea = CreateRect("NameArea", &root.transform());
+    nameArea->SetAnchors({0, 0}, {1, 1});
+    nameArea->SetOffsetMin({30, 0});
+    nameArea->SetOffsetMax({-290, 0});
+    nameArea->gameObject().AddComponent<RectMask>();
+    Text* name = Label("MapName", nameArea, "", 44, palette::kInk, true, TextAnchor::MiddleLeft);
     name->wrap = false;
-    name->rectTransform().SetAnchors({0, 0}, {1, 1});
-    name->rectTransform().SetOffsetMin({30, 0});
-    name->rectTransform().SetOffsetMax({-290, 0});
+    Fill(name->rectTransform());
     Button* play = IconButton("PlayButton", &root.transform(), "play", kGreen, 110);
     Place(play->rectTransform(), {1, 0.5f}, {110, 110}, {-150, 0});
     Button* del = IconButton("DeleteButton", &root.transform(), "close", kRed, 110);

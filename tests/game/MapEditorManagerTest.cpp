@@ -1,8 +1,12 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasTraversal.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -182,6 +186,17 @@ TEST_F(MapEditorManagerTest, TheListHasARowPerSavedNameThatPlaysOrDeletesIt) {
         Find("MapLoadItem_<b>Two/MapName").GetComponent<engine::Text>();
     EXPECT_EQ(tagged->text, "<b>Two");
     EXPECT_FALSE(tagged->richText);
+    // However long, a name is drawn short of the row's buttons.
+    engine::Canvas::UpdateAll();
+    const float buttons =
+        Find("MapLoadItem_One/PlayButton").GetComponent<engine::RectTransform>()->worldRect().xMin();
+    const auto drawn = engine::GraphicsInDrawOrder();
+    const auto label = std::find_if(drawn.begin(), drawn.end(), [tagged](const auto& item) {
+        return item.graphic == tagged;
+    });
+    ASSERT_NE(label, drawn.end());
+    ASSERT_TRUE(label->clip.has_value());
+    EXPECT_LE(label->clip->xMax(), buttons);
 
     Click("MapLoadItem_One/DeleteButton");
     Frames(1);
