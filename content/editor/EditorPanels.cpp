@@ -56,6 +56,18 @@ Image* Dimmer(const std::string& name, Transform& canvas) {
     return dim;
 }
 
+// Over the middle of the map, below the palette's tab, growing downwards with a long name;
+// touches pass through to the map.
+Text* SaveNotice(Transform& canvas) {
+    Text* notice = Label("SaveNoticeText", &canvas, "", 40, Color::White(), true);
+    Place(notice->rectTransform(), {0.5f, 1}, {660, 0}, {kPaletteWidth / 2, -kTopBarHeight - 150});
+    notice->outlineWidth = 3;
+    notice->raycastTarget = false;
+    notice->gameObject().AddComponent<ContentSizeFitter>();
+    notice->gameObject().SetActive(false);
+    return notice;
+}
+
 Image* Card(const std::string& name, Transform* parent) {
     return CreateImage(name, parent, Art("Panel"), palette::kPanel);
 }
@@ -136,12 +148,15 @@ void BuildMapLoadItem(GameObject& root) {
     face->sprite = Art("Field");
     face->type = Image::Type::Sliced;
     face->color = palette::kBackdrop;
-    Text* name = Label("MapName", &root.transform(), "", 44, palette::kInk, true,
-                       TextAnchor::MiddleLeft);
+    // A long name is cut at the buttons rather than running under them.
+    RectTransform* nameArea = CreateRect("NameArea", &root.transform());
+    nameArea->SetAnchors({0, 0}, {1, 1});
+    nameArea->SetOffsetMin({30, 0});
+    nameArea->SetOffsetMax({-290, 0});
+    nameArea->gameObject().AddComponent<RectMask>();
+    Text* name = Label("MapName", nameArea, "", 44, palette::kInk, true, TextAnchor::MiddleLeft);
     name->wrap = false;
-    name->rectTransform().SetAnchors({0, 0}, {1, 1});
-    name->rectTransform().SetOffsetMin({30, 0});
-    name->rectTransform().SetOffsetMax({-290, 0});
+    Fill(name->rectTransform());
     Button* play = IconButton("PlayButton", &root.transform(), "play", kGreen, 110);
     Place(play->rectTransform(), {1, 0.5f}, {110, 110}, {-150, 0});
     Button* del = IconButton("DeleteButton", &root.transform(), "close", kRed, 110);
@@ -282,6 +297,7 @@ void BuildSavePopup(Transform& canvas, MapEditorManager& editor) {
     Button* save = TextButton("ConfirmSaveMapButton", &card->transform(), "SAVE", kGreen, size);
     Place(save->rectTransform(), {1, 0}, size, {-40, 36});
     editor.saveMapPopupObject = &popup->gameObject();
+    editor.saveNoticeText = SaveNotice(canvas);
     editor.mapNameInputField = name;
     editor.saveFeedbackText = feedback;
     editor.confirmSaveMapButton = save;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -100,6 +101,10 @@ FileResult<std::string> ReadAllText(const std::string& path) {
     }
     ::close(fd);
     return {.value = std::move(text), .error = {}};
+}
+
+bool FitsFileName(std::string_view name) {
+    return name.size() + kTemporarySuffix.size() <= NAME_MAX;
 }
 
 FileResult<> WriteAllTextAtomic(const std::string& path, std::string_view text) {

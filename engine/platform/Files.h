@@ -28,6 +28,9 @@ FileResult<std::string> ReadAllText(const std::string& path);
 // Replaces the file whole or not at all: written beside it, synced, then renamed over it. On
 // failure the old file is untouched. Every file the game writes goes through here.
 FileResult<> WriteAllTextAtomic(const std::string& path, std::string_view text);
+// Whether WriteAllTextAtomic can write a file of this name (a name, not a path): the name and
+// that of its temporary stay within the longest file name the file system takes.
+bool FitsFileName(std::string_view name);
 // A file that is not there counts as deleted.
 FileResult<> DeleteFile(const std::string& path);
 // Replaces `to` if it exists.

@@ -130,6 +130,11 @@ void DestroyImmediate(GameObject* object) {
     if (object) Runtime::Current().lifecycle().DestroyNow(*object);
 }
 
+void DestroyImmediate(const std::vector<GameObject*>& objects) {
+    Runtime::Current().lifecycle().DestroyNow(
+        std::vector<Ref<GameObject>>(objects.begin(), objects.end()));
+}
+
 void DontDestroyOnLoad(GameObject* object) {
     if (!object) return;
     if (object->transform().parent()) {

@@ -170,6 +170,9 @@ void Destroy(GameObject* object, float delaySeconds = 0);
 void Destroy(Component* component);
 // Immediate destruction: disable and destroy steps at once, then removal.
 void DestroyImmediate(GameObject* object);
+// Several at once, in the order given: every disable step, then every destroy step, then the
+// removal, which goes once over each list of siblings however many leave it.
+void DestroyImmediate(const std::vector<GameObject*>& objects);
 // Keeps a root object alive across scene loads.
 void DontDestroyOnLoad(GameObject* object);
 

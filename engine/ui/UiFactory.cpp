@@ -109,6 +109,8 @@ InputField* CreateInputField(const std::string& name, Transform* parent,
     Image* image = CreateImage(name, parent, std::move(background));
     image->rectTransform().SetSizeDelta({600, 120});
     auto* field = image->gameObject().AddComponent<InputField>();
+    // A long text stays inside the field.
+    image->gameObject().AddComponent<RectMask>();
     Text* hint =
         CreateText("Placeholder", &image->transform(), placeholder, 44, TextAnchor::MiddleLeft);
     hint->color = kInk.WithAlpha(0.45f);

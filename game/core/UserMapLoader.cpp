@@ -56,14 +56,12 @@ void UserMapLoader::LoadTempUserMap() {
 
     try {
         const MapEditor::UserMapParseResult parsed = MapEditor::UserMapData::FromJson(json);
-        using MapEditor::UserMapTextKind;
-        if (parsed.kind == UserMapTextKind::NoRecord ||
-            parsed.kind == UserMapTextKind::NoObjectList) {
-            Log::Error("[UserMapLoader] Failed to parse user map data.");
-            return;
-        }
-        if (!parsed.Ok()) {
-            Log::Error("[UserMapLoader] Failed to load user map. Error: " + parsed.error);
+        if (!parsed.HoldsMap()) {
+            if (parsed.kind == MapEditor::UserMapTextKind::NotJson) {
+                Log::Error("[UserMapLoader] Failed to load user map. Error: " + parsed.error);
+            } else {
+                Log::Error("[UserMapLoader] Failed to parse user map data.");
+            }
             return;
         }
         ClearContainer();
@@ -93,8 +91,14 @@ void UserMapLoader::ClearPersistentMapData() {
 // this frame still finds the scene's own map.
 void UserMapLoader::ClearContainer() {
     if (!mapObjectsContainer) return;
-    while (const std::size_t count = mapObjectsContainer->childCount())
-        engine::DestroyImmediate(&mapObjectsContainer->GetChild(count - 1)->gameObject());
+    // Destroy steps may leave new children behind: until none is left.
+    while (mapObjectsContainer->childCount() > 0) {
+        std::vector<engine::GameObject*> children;
+        for (auto it = mapObjectsContainer->children().rbegin();
+             it != mapObjectsContainer->children().rend(); ++it)
+            children.push_back(&(*it)->gameObject());
+        engine::DestroyImmediate(children);
+    }
 }
 
 void UserMapLoader::CreateObjectFromData(const MapEditor::UserMapObjectData& objData) {

@@ -8,6 +8,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
 #include "game/editor/MapEditorManager.h"
+#include "game/editor/ObjectParts.h"
 #include "game/race/BreakableBox.h"
 #include "game/race/ColorMatchBreakable.h"
 #include "game/race/ReplicationBooster.h"
@@ -53,13 +54,17 @@ void EditorModeDisabler::Awake() {
 }
 
 void EditorModeDisabler::DetectComponents() {
+    ForEachPart(gameObject(), [this](engine::GameObject& part) { DetectComponentsOf(part); });
+}
+
+void EditorModeDisabler::DetectComponentsOf(engine::GameObject& part) {
     const auto add = [this](engine::Component* c) {
         if (c) componentsToDisable.emplace_back(c);
     };
-    add(GetComponent<Interactables::SpeedBooster>());
-    add(GetComponent<Interactables::ReplicationBooster>());
-    add(GetComponent<Map::BreakableBox>());
-    for (const auto& owned : gameObject().components()) {
+    add(part.GetComponent<Interactables::SpeedBooster>());
+    add(part.GetComponent<Interactables::ReplicationBooster>());
+    add(part.GetComponent<Map::BreakableBox>());
+    for (const auto& owned : part.components()) {
         engine::Component* c = owned.get();
         if (c == this || !(c->HasTriggerHandler() || c->HasCollisionHandler())) continue;
         const bool listed = std::any_of(componentsToDisable.begin(), componentsToDisable.end(),
@@ -71,10 +76,14 @@ void EditorModeDisabler::DetectComponents() {
 }
 
 void EditorModeDisabler::DetectColliders() {
-    const bool breakable = IsBreakableLike(gameObject());
+    ForEachPart(gameObject(), [this](engine::GameObject& part) { DetectCollidersOf(part); });
+}
+
+void EditorModeDisabler::DetectCollidersOf(engine::GameObject& part) {
+    const bool breakable = IsBreakableLike(part);
     bool collisionBased = false;
     if (!breakable) {
-        for (const auto& owned : gameObject().components()) {
+        for (const auto& owned : part.components()) {
             if (owned.get() == this || !owned->HasCollisionHandler()) continue;
             Log::Info(
                 "[EditorModeDisabler] Detected collision-based component: {} - will disable "
@@ -84,7 +93,7 @@ void EditorModeDisabler::DetectColliders() {
             break;
         }
     }
-    for (engine::Collider2D* collider : gameObject().GetComponents<engine::Collider2D>())
+    for (engine::Collider2D* collider : part.GetComponents<engine::Collider2D>())
         if (collider->isTrigger() || breakable || collisionBased)
             collidersToDisable.emplace_back(collider);
 }

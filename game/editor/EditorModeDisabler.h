@@ -11,7 +11,8 @@
 
 namespace engine {
 class Collider2D;
-}
+class GameObject;
+}  // namespace engine
 
 namespace Tovrik::MapEditor {
 
@@ -38,7 +39,9 @@ private:
     void Refresh();
     void Apply();
     void DetectComponents();
+    void DetectComponentsOf(engine::GameObject& part);
     void DetectColliders();
+    void DetectCollidersOf(engine::GameObject& part);
 
     std::vector<bool> originalComponentStates;
     std::vector<bool> originalColliderStates;

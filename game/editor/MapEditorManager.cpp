@@ -1,7 +1,6 @@
 #include "game/editor/MapEditorManager.h"
 
 #include <algorithm>
-#include <cctype>
 #include <exception>
 
 #include "engine/core/DateTime.h"
@@ -33,11 +32,7 @@ namespace Tovrik::MapEditor {
 namespace {
 
 constexpr int kPopupSortingOrder = 100;
-
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](unsigned char c) { return std::isspace(c) != 0; });
-}
+constexpr double kSaveNoticeSeconds = 2.5;
 
 void LoadScene(const std::string& name) {
     Log::Trace("[MapEditorManager] Loading scene: " + name);
@@ -58,6 +53,7 @@ void MapEditorManager::Awake() {
     }
     instance_ = this;
     Log::Trace("[MapEditorManager] Awake: MapEditorManager instance set.");
+    UserMapStorage().RebuildMissingMapNames();
     WireButtons();
     if (!mapObjectsContainer)
         Log::Error(
@@ -214,6 +210,21 @@ void MapEditorManager::SetFeedback(const std::string& text) {
     if (engine::Text* feedback = saveFeedbackText.Get()) feedback->text = text;
 }
 
+void MapEditorManager::ShowSaveNotice(const std::string& text) {
+    engine::Text* notice = saveNoticeText.Get();
+    if (!notice) return;
+    notice->text = text;
+    notice->gameObject().SetActive(true);
+    StopRoutine(noticeRoutine_);
+    noticeRoutine_ = StartRoutine(HideSaveNoticeLater());
+}
+
+// In real time: the editor may run with the game's clock stopped.
+engine::Routine MapEditorManager::HideSaveNoticeLater() {
+    co_await engine::WaitRealSeconds(kSaveNoticeSeconds);
+    if (engine::Text* notice = saveNoticeText.Get()) notice->gameObject().SetActive(false);
+}
+
 void MapEditorManager::ShowSaveMapPopup() {
     Log::Trace("[MapEditorManager] ShowSaveMapPopup called.");
     if (ObjectPlacementController* placement = placementController.Get()) {
@@ -230,6 +241,8 @@ void MapEditorManager::ShowSaveMapPopup() {
         return;
     }
     EnsurePopupInteractable();
+    // What an earlier save said is old news for this one.
+    SetFeedback("");
     popup->SetActive(true);
     if (mapNameInputField) StartRoutine(FocusInputFieldDelayed());
     Log::Trace("[MapEditorManager] SaveMapPopup shown and configured for interaction");
@@ -281,7 +294,7 @@ void MapEditorManager::HideSaveMapPopup() {
 
 void MapEditorManager::AttemptSaveCurrentMap() {
     const engine::InputField* field = mapNameInputField.Get();
-    if (!field || IsBlank(field->text())) {
+    if (!field || UserMapStorage::IsBlankName(field->text())) {
         Log::Error("Tên map không được để trống.");
         SetFeedback("Error: Map name cannot be empty!");
         return;
@@ -325,9 +338,11 @@ void MapEditorManager::SaveMapToFile(const std::string& mapName) {
         return;
     }
     Log::Trace("Map '" + mapName + "' saved to " + path);
-    SetFeedback("Map '" + mapName + "' saved successfully!");
+    const std::string saved = "Map '" + mapName + "' saved successfully!";
+    SetFeedback(saved);
     UserMapStorage::AddMapName(mapName);
     HideSaveMapPopup();
+    ShowSaveNotice(saved);
 }
 
 std::vector<engine::GameObject*> MapEditorManager::PlacedObjects() const {
@@ -399,7 +414,7 @@ void MapEditorManager::ClearCurrentMapWithConfirmation() {
 void MapEditorManager::ClearCurrentMap() {
     std::vector<engine::GameObject*> placed = PlacedObjects();
     std::reverse(placed.begin(), placed.end());
-    for (engine::GameObject* go : placed) engine::DestroyImmediate(go);
+    engine::DestroyImmediate(placed);
     Log::Trace("[MapEditorManager] Cleared {} map objects", placed.size());
 }
 

@@ -52,6 +52,8 @@ public:
     engine::Ref<engine::Button> confirmSaveMapButton;
     engine::Ref<engine::Button> cancelSaveMapButton;
     engine::Ref<engine::Text> saveFeedbackText;
+    // Over the map, for a moment after a save: the popup, and its feedback line, have closed.
+    engine::Ref<engine::Text> saveNoticeText;
     engine::Ref<engine::Button> showLoadMapPanelButton;
     engine::Ref<engine::GameObject> loadMapPanelObject;
     engine::Ref<engine::Transform> mapListContentContainer;
@@ -108,12 +110,20 @@ private:
     void HideInspector();
     void HidePalette();
     void SetFeedback(const std::string& text);
+    void ShowSaveNotice(const std::string& text);
+    engine::Routine HideSaveNoticeLater();
+    // After a delete the rows move up under the finger: they take no press until the rebuilt
+    // rows have been seen for a moment.
+    void HoldListAfterDelete();
+    engine::Routine ReleaseListLater();
     // Another listed map whose name shares this name's file, or empty.
     std::string ListedNameSharingFile(const std::string& mapName) const;
     std::vector<engine::GameObject*> PlacedObjects() const;
 
     inline static engine::Ref<MapEditorManager> instance_;
     bool duplicate_ = false;
+    engine::RoutineHandle noticeRoutine_;
+    engine::RoutineHandle listHoldRoutine_;
 };
 
 }  // namespace Tovrik::MapEditor

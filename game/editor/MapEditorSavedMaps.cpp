@@ -6,12 +6,18 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/editor/MapEditorManager.h"
 #include "game/editor/MapLoadItemUI.h"
 
 using engine::Log;
 
 namespace Tovrik::MapEditor {
+namespace {
+
+constexpr double kListHoldSeconds = 0.3;
+
+}  // namespace
 
 void MapEditorManager::ShowLoadMapPanel() {
     Log::Trace("[MapEditorManager] ShowLoadMapPanel called.");
@@ -59,6 +65,25 @@ void MapEditorManager::PopulateMapList() {
     }
 }
 
+// The rows only: the panel's close button stays in reach.
+void MapEditorManager::HoldListAfterDelete() {
+    engine::Transform* rows = mapListContentContainer.Get();
+    if (!rows) return;
+    auto* group = rows->gameObject().GetComponent<engine::CanvasGroup>();
+    if (!group) group = rows->gameObject().AddComponent<engine::CanvasGroup>();
+    group->interactable = false;
+    StopRoutine(listHoldRoutine_);
+    listHoldRoutine_ = StartRoutine(ReleaseListLater());
+}
+
+engine::Routine MapEditorManager::ReleaseListLater() {
+    co_await engine::EndOfFrame();  // the rebuilt rows are on the screen
+    co_await engine::WaitRealSeconds(kListHoldSeconds);
+    if (engine::Transform* rows = mapListContentContainer.Get())
+        if (auto* group = rows->gameObject().GetComponent<engine::CanvasGroup>())
+            group->interactable = true;
+}
+
 void MapEditorManager::PlayMapFromFile(const std::string& mapName) {
     if (!mapObjectsContainer) {
         Log::Error("[MapEditorManager] MapObjectsContainer is null. Cannot load map.");
@@ -77,9 +102,13 @@ void MapEditorManager::PlayMapFromFile(const std::string& mapName) {
         return;
     }
     const UserMapParseResult parsed = UserMapData::FromJson(text.value);
-    if (!parsed.Ok()) {
-        Log::Error("[MapEditorManager] Failed to load map '" + mapName + "' from " + path +
-                   ". Error: " + parsed.error);
+    if (!parsed.HoldsMap()) {
+        if (parsed.kind == UserMapTextKind::NotJson) {
+            Log::Error("[MapEditorManager] Failed to load map '" + mapName + "' from " + path +
+                       ". Error: " + parsed.error);
+        } else {
+            Log::Error("[MapEditorManager] Failed to parse map data from: " + path);
+        }
         return;
     }
     UserMapStorage::SaveTempMapData(parsed.map);
@@ -109,6 +138,7 @@ void MapEditorManager::DeleteMapFile(const std::string& mapName) {
         }
         RemoveMapName(mapName);
         PopulateMapList();
+        HoldListAfterDelete();
         Log::Trace("[MapEditorManager] Map '" + mapName + "' deleted successfully");
     } catch (const std::exception& e) {
         Log::Error("[MapEditorManager] Failed to delete map '" + mapName + "'. Error: " +

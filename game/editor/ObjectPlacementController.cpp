@@ -18,6 +18,7 @@
 #include "game/editor/InspectorPanel.h"
 #include "game/editor/MapEditorManager.h"
 #include "game/editor/ObjectIdentifier.h"
+#include "game/editor/ObjectParts.h"
 #include "game/editor/PaletteManager.h"
 #include "game/race/BreakableBox.h"
 #include "game/race/ColorMatchBreakable.h"
@@ -246,16 +247,16 @@ void ObjectPlacementController::EnsureEditorModeDisabler(engine::GameObject* obj
                  obj->GetComponent<Map::BreakableBox>() ||
                  obj->GetComponent<Map::ColorMatchBreakable>() ||
                  NameSuggestsRaceBehaviour(obj->name());
-    if (!needs) {
-        for (const auto& c : obj->components()) {
+    ForEachPart(*obj, [&needs](engine::GameObject& part) {
+        for (const auto& c : part.components()) {
+            if (needs) return;
             if (c->HasTriggerHandler() || c->HasCollisionHandler()) {
                 Log::Info("[ObjectPlacementController] Detected interactive component: {} on {}",
-                          c->ClassName(), obj->name());
+                          c->ClassName(), part.name());
                 needs = true;
-                break;
             }
         }
-    }
+    });
     if (!needs || obj->GetComponent<EditorModeDisabler>()) return;
     obj->AddComponent<EditorModeDisabler>()->SetEditorMode(true);
     Log::Info("[ObjectPlacementController] Added EditorModeDisabler to {}", obj->name());

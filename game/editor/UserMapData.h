@@ -50,6 +50,9 @@ struct UserMapParseResult {
     UserMapTextKind kind = UserMapTextKind::Map;
 
     bool Ok() const { return error.empty(); }
+    // The one rule by which the editor and the race take a text as a map to play: a record with
+    // an object list. Anything else is handed nowhere.
+    bool HoldsMap() const { return kind == UserMapTextKind::Map; }
 };
 
 }  // namespace Tovrik::MapEditor

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Utf8.h"
 #include "game/editor/Utf8Text.h"
 
 using engine::Log;
@@ -41,6 +42,13 @@ bool IsUtf8(std::string_view text) {
     }
 }
 
+// The characters of Unicode's White_Space property.
+bool IsWhiteSpace(char32_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+           c == 0x205F || c == 0x3000;
+}
+
 // Returns the stored string.
 std::string WriteNames(const std::vector<std::string>& names) {
     std::string joined = fmt::format("{}", fmt::join(names, kNameSeparator));
@@ -71,6 +79,11 @@ std::string UserMapStorage::MapFilePath(std::string_view name) const {
     return engine::PathJoin(MapsFolder(), SanitizeFileName(name) + ".json");
 }
 
+bool UserMapStorage::IsBlankName(std::string_view name) {
+    const std::u32string characters = engine::DecodeUtf8(name);
+    return std::all_of(characters.begin(), characters.end(), IsWhiteSpace);
+}
+
 std::string UserMapStorage::CheckMapName(std::string_view name) {
     if (name.empty()) return "Please enter a map name.";
     if (name.find(kNameSeparator) != std::string_view::npos) {
@@ -80,6 +93,7 @@ std::string UserMapStorage::CheckMapName(std::string_view name) {
         if (IsControlCharacter(name, i)) return "Map names cannot contain control characters.";
     }
     if (!IsUtf8(name)) return "Map names must be UTF-8 text.";
+    if (!engine::FitsFileName(SanitizeFileName(name) + ".json")) return "Map name is too long.";
     return {};
 }
 
@@ -107,6 +121,30 @@ bool UserMapStorage::RemoveMapName(const std::string& name) {
     names.erase(it);
     WriteNames(names);
     return true;
+}
+
+std::size_t UserMapStorage::RebuildMissingMapNames() const {
+    if (Prefs::HasKey(USER_MAP_NAMES_KEY)) return 0;
+    const engine::FileResult<std::vector<std::string>> files =
+        engine::ListFiles(MapsFolder(), ".json");
+    if (!files.Ok()) return 0;
+    std::vector<std::string> names;
+    for (const std::string& file : files.value) {
+        const engine::FileResult<std::string> text =
+            engine::ReadAllText(engine::PathJoin(MapsFolder(), file));
+        if (!text.Ok()) continue;
+        const UserMapParseResult parsed = UserMapData::FromJson(text.value);
+        const std::string& name = parsed.map.mapName;
+        // A file the game saved is named after its map; any other was not saved by the game.
+        if (parsed.HoldsMap() && !IsBlankName(name) && CheckMapName(name).empty() &&
+            SanitizeFileName(name) + ".json" == file)
+            names.push_back(name);
+    }
+    WriteNames(names);
+    Log::Warning("[MapEditorManager] The saved-map list was missing: rebuilt it from {}, {} maps "
+                 "found.",
+                 MapsFolder(), names.size());
+    return names.size();
 }
 
 engine::FileResult<> UserMapStorage::WriteMapFile(std::string_view name,

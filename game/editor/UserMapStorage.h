@@ -29,8 +29,11 @@ public:
     std::string MapFilePath(std::string_view name) const;
     std::string MapsFolder() const;
 
+    // Empty, or made only of Unicode White_Space characters (" ", U+00A0, U+3000, ...).
+    static bool IsBlankName(std::string_view name);
     // Why a name cannot be saved, as feedback for the player, or empty when it can: it must keep
-    // its place in the "|"-joined names list and be UTF-8 text without control characters.
+    // its place in the "|"-joined names list, be UTF-8 text without control characters, and
+    // give a file name the file system takes.
     static std::string CheckMapName(std::string_view name);
 
     // The saved names in the order first saved; nothing between two bars counts as a name.
@@ -40,6 +43,10 @@ public:
     static void AddMapName(const std::string& name);
     // Removes the first exact match; false, and nothing written, when there is none.
     static bool RemoveMapName(const std::string& name);
+    // When the names list is missing (the preference file was set aside as broken, or lost),
+    // lists again the maps of UserMaps whose own name leads back to their file, in file-name
+    // order, and returns how many; nothing when the list is there or there is no folder.
+    std::size_t RebuildMissingMapNames() const;
 
     // Creates the folder if missing and replaces any file of that name whole.
     engine::FileResult<> WriteMapFile(std::string_view name, const UserMapData& map) const;

@@ -2,7 +2,8 @@
 # The map editor through its real buttons: a map built, saved as "Tried Map", play-tested and
 # played from the list (map_editor/build_and_play.script); the file it saved is checked here;
 # then a second run of the game lists the map and deletes it (map_editor/delete.script), and the
-# file must be gone.
+# file must be gone; a third run saves two maps and double-taps the first row's Delete
+# (map_editor/double_delete.script): only the first map goes.
 # Usage: map_editor.sh TOVRIK
 set -euo pipefail
 bin=$1
@@ -34,3 +35,6 @@ done
 
 run delete.script
 [ ! -e "$map" ] || fail "$map is still there after the delete"
+
+run double_delete.script
+[ ! -e "$data/UserMaps/Alpha.json" ] || fail "Alpha.json is still there after its delete"

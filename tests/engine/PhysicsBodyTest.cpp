@@ -5,6 +5,9 @@
 #include <bit>
 #include <cmath>
 #include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/Template.h"
@@ -287,6 +290,47 @@ std::uint64_t RunCrowd(unsigned seed) {
     rt.AddModule(std::make_unique<PhysicsWorld>());
     const auto crowd = BuildCrowd(seed);
     return HashAfterSteps(rt, crowd);
+}
+
+// Writes down, in a list shared by all, the name of each object whose pose the step writes
+// back; can take another object with it when it hears.
+class PoseListener : public Component {
+    ENGINE_COMPONENT(PoseListener)
+public:
+    std::vector<std::string>* heard = nullptr;
+    GameObject* takesAlong = nullptr;
+    void OnTransformChanged() override {
+        heard->push_back(gameObject().name());
+        if (takesAlong) DestroyImmediate(std::exchange(takesAlong, nullptr));
+    }
+};
+
+// Removed bodies leave the others in their order: the poses of a step are written back newest
+// first, also while a listener removes bodies in the middle of the walk.
+TEST_F(PhysicsBodyTest, PosesAreWrittenBackNewestFirstWhateverBodiesWentBefore) {
+    std::vector<std::string> heard;
+    std::vector<GameObject*> bodies;
+    for (int i = 0; i < 9; ++i) {
+        std::string name = "B";
+        name += std::to_string(i);
+        GameObject* go = Object(name, {i * 3.0f, 0});
+        AddBox(go);
+        AddBody(go)->SetVelocity({0, 1});
+        go->AddComponent<PoseListener>()->heard = &heard;
+        bodies.push_back(go);
+    }
+    for (int gone : {1, 4, 5, 8}) DestroyImmediate(bodies[gone]);
+    Step();
+    EXPECT_EQ(heard, (std::vector<std::string>{"B7", "B6", "B3", "B2", "B0"}));
+
+    // B6 hears first and takes B3, yet to hear, along.
+    bodies[6]->GetComponent<PoseListener>()->takesAlong = bodies[3];
+    heard.clear();
+    Step();
+    EXPECT_EQ(heard, (std::vector<std::string>{"B7", "B6", "B2", "B0"}));
+    heard.clear();
+    Step();
+    EXPECT_EQ(heard, (std::vector<std::string>{"B7", "B6", "B2", "B0"}));
 }
 
 TEST(PhysicsDeterminismTest, TheSameInputsGiveTheSamePositionsAfterAThousandSteps) {

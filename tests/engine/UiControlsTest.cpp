@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasTraversal.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -94,6 +96,24 @@ TEST_F(UiControlsTest, ToggleRaisesOnlyWhenItsValueChanges) {
     EXPECT_FALSE(toggle->isOn());
     EXPECT_EQ(raised, (std::vector<bool>{true, true, false}));
     EXPECT_FALSE(toggle->graphic->enabled());
+}
+
+TEST_F(UiControlsTest, AnInputFieldDrawsItsTextInsideItsOwnRectangle) {
+    InputField* field = CreateInputField("NameInput", &canvas->transform(), "Name");
+    field->SetText(std::string(200, 'W'));
+    Canvas::UpdateAll();
+    const Rect own = field->rectTransform().worldRect();
+    int clipped = 0;
+    for (const CanvasItem& item : GraphicsInDrawOrder()) {
+        if (item.graphic != field->textComponent.Get()) continue;
+        ASSERT_TRUE(item.clip.has_value());
+        EXPECT_EQ(item.clip->xMin(), own.xMin());
+        EXPECT_EQ(item.clip->xMax(), own.xMax());
+        EXPECT_EQ(item.clip->yMin(), own.yMin());
+        EXPECT_EQ(item.clip->yMax(), own.yMax());
+        ++clipped;
+    }
+    EXPECT_EQ(clipped, 1);
 }
 
 TEST_F(UiControlsTest, InputFieldEndsEditingOnEnterAndOnFocusLossWithTheFinalText) {

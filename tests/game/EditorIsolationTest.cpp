@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <regex>
 #include <utility>
+#include <vector>
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
@@ -9,6 +10,7 @@
 #include "game/editor/MobileDebugLogger.h"
 #include "game/race/SpeedBooster.h"
 #include "game/race/SquareController.h"
+#include "game/race/TeleporterController.h"
 #include "tests/game/EditorFixture.h"
 
 namespace editor_test {
@@ -69,6 +71,30 @@ TEST_F(EditorIsolationTest, PlacedRaceObjectsStayInertUntilTheEditorIsGone) {
     EXPECT_TRUE(boxCollider->enabled());
     EXPECT_FALSE(offInTemplate->enabled());
     EXPECT_FALSE(sensor->enabled());
+}
+
+// The teleporter's triggers are on its two child portals, not on the object placed.
+TEST_F(EditorIsolationTest, BothPortalsOfAPlacedTeleporterStayInertUntilTheEditorIsGone) {
+    GameObject* teleporter = Place(PrefabType::Teleporter, {0, 2});
+    ASSERT_NE(teleporter, nullptr);
+    Frames(2);
+    std::vector<std::pair<Tovrik::Environment::TeleporterController*, engine::Collider2D*>> portals;
+    for (const char* name : {"PortalA", "PortalB"}) {
+        GameObject& portal = teleporter->transform().Find(name)->gameObject();
+        portals.emplace_back(portal.GetComponent<Tovrik::Environment::TeleporterController>(),
+                             portal.GetComponent<engine::Collider2D>());
+    }
+    for (const auto& [controller, trigger] : portals) {
+        EXPECT_FALSE(controller->enabled()) << controller->gameObject().name();
+        EXPECT_FALSE(trigger->enabled()) << controller->gameObject().name();
+    }
+
+    engine::DestroyImmediate(&editor().gameObject());
+    Frames(1);
+    for (const auto& [controller, trigger] : portals) {
+        EXPECT_TRUE(controller->enabled()) << controller->gameObject().name();
+        EXPECT_TRUE(trigger->enabled()) << controller->gameObject().name();
+    }
 }
 
 // A map made on one phone is placed in the same frame, and races between the same side walls,

@@ -89,8 +89,21 @@ void Simulation::AddBody(BodyBackend& body, Transform& transform) {
 }
 
 void Simulation::RemoveBody(const BodyBackend& body) {
-    poses_.erase(poses_.begin() + static_cast<std::ptrdiff_t>(body.pose));
-    for (std::size_t i = body.pose; i < poses_.size(); ++i) poses_[i].backend->pose = i;
+    poses_[body.pose] = {};
+    ++poseGaps_;
+    if (!writingBack_) CompactPosesIfSparse();
+}
+
+void Simulation::CompactPosesIfSparse() {
+    if (poseGaps_ == 0 || 2 * poseGaps_ < poses_.size()) return;
+    std::size_t kept = 0;
+    for (Pose& pose : poses_) {
+        if (!pose.body) continue;
+        pose.backend->pose = kept;
+        poses_[kept++] = pose;
+    }
+    poses_.resize(kept);
+    poseGaps_ = 0;
 }
 
 void Simulation::PoseSynced(const BodyBackend& body) {
@@ -99,13 +112,14 @@ void Simulation::PoseSynced(const BodyBackend& body) {
     pose.syncedAngle = body.body->GetAngle();
 }
 
-// Newest first, in Box2D's order. A listener that removes a body shifts the table under the walk:
-// at worst an unmoved body is visited again, which writes nothing.
+// Newest first, in Box2D's order. A listener that removes a body leaves a gap, closed after the
+// walk; one that adds a body adds it past the walk's start.
 void Simulation::WriteBack() {
     const Transform::SimulatedPoses simulated;
+    writingBack_ = true;
     for (std::size_t i = poses_.size(); i-- > 0;) {
-        if (i >= poses_.size()) continue;
         Pose& pose = poses_[i];
+        if (!pose.body) continue;
         const b2Body& body = *pose.body;
         if (body.GetType() == b2_staticBody || !body.IsAwake() || !body.IsEnabled()) continue;
         const b2Vec2 p = body.GetPosition();
@@ -121,6 +135,8 @@ void Simulation::WriteBack() {
         else if (turned)
             t.SetRotation(angle * kRad2Deg);
     }
+    writingBack_ = false;
+    CompactPosesIfSparse();
 }
 
 void Simulation::DeliverPending() {

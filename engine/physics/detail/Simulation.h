@@ -74,6 +74,9 @@ private:
     void StartMoves(float dt);
     void EndMoves();
     void WriteBack();
+    // Closes the gaps that removals left, keeping the order, once they fill half the table: a
+    // removal then costs the same however many bodies there are.
+    void CompactPosesIfSparse();
     void MakeWorld(b2Vec2 gravity);
     // Whether a component anywhere could take a stay now.
     bool AnyStayReceivers();
@@ -83,7 +86,9 @@ private:
     ContactDispatcher dispatcher_;
     std::unique_ptr<b2World> world_;
     std::vector<Move> moves_;
-    std::vector<Pose> poses_;  // oldest first
+    std::vector<Pose> poses_;  // oldest first; a removed body leaves a gap (no body)
+    std::size_t poseGaps_ = 0;
+    bool writingBack_ = false;
     bool dispatching_ = false;
     std::uint64_t stayCheckVersion_ = ~std::uint64_t{0};
     bool anyStayReceivers_ = false;
