@@ -101,6 +101,11 @@ const PieceColor& PieceColorOf(SquareColorType color) {
 
 }  // namespace
 
+void ApplySquareMaterial(engine::Collider2D& collider) {
+    collider.SetFriction(0);
+    collider.SetBounciness(1);
+}
+
 const RaceTemplates& RaceTemplates::Get() {
     static const RaceTemplates templates;
     return templates;
@@ -291,11 +296,7 @@ RaceTemplates::RaceTemplates()
             name, [this, color, name, &sounds, pieces = pieces_[i].get()](GameObject& root) {
                 root.SetTag("Square");
                 AddSprite(root, "Body/" + name, kSquares);
-                // Frictionless and elastic, so that neither a wall it brushes nor a square it
-                // rubs against slows a square: the bounce keeps the speed it arrives with.
-                auto* box = AddBox(root, {0.8f, 0.8f});
-                box->SetFriction(0);
-                box->SetBounciness(1);
+                ApplySquareMaterial(*AddBox(root, {0.8f, 0.8f}));
                 root.AddComponent<engine::Rigidbody2D>()->SetMass(1);
                 auto* mat = GameObject::Create("Mat", &root.transform());
                 AddSprite(*mat, "Face/" + name, kSquares + 1);

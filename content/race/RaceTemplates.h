@@ -12,10 +12,18 @@
 #include "game/core/ColorPrefabPair.h"
 #include "game/core/SquareColorType.h"
 
+namespace engine {
+class Collider2D;
+}
+
 namespace content {
 
 // The layer of the pieces of broken squares and boxes: they fly about without stopping squares.
 inline constexpr const char* kDebrisLayer = "Debris";
+
+// The squares' material: frictionless and elastic, so that neither a wall it brushes nor a square
+// it rubs against slows a square: the bounce keeps the speed it arrives with.
+void ApplySquareMaterial(engine::Collider2D& collider);
 
 class RaceTemplates {
 public:

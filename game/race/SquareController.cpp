@@ -182,22 +182,18 @@ void SquareController::Bounce(const engine::Collision2D& collision) {
         return;
     if (&other == &gameObject() || collision.pointCount == 0 || !rb) return;
 
-    // A corner begins two contacts in one step: the later one turns the direction that the
-    // earlier one set, so that both walls send the square back instead of undoing each other.
-    const double step = engine::Time::time();
-    const Vec2 from = step == lastBounceStepTime ? lastBounceDirection : lastVel;
+    // Every contact of a step starts from the last real velocity, so two on one side (the seam
+    // of two blocks, two squares side by side) turn the same way instead of undoing each other.
     // Only the dominant axis of the normal counts, so either sign convention bounces the same.
     const Vec2 n = collision.points[0].normal;
-    const float sx = from.x < 0 ? -1.0f : 1.0f;
-    const float sy = from.y < 0 ? -1.0f : 1.0f;
+    const float sx = lastVel.x < 0 ? -1.0f : 1.0f;
+    const float sy = lastVel.y < 0 ? -1.0f : 1.0f;
     const Vec2 turned = std::abs(n.x) > std::abs(n.y) ? Vec2{-sx, sy} : Vec2{sx, -sy};
     const Vec2 direction =
         turned.Rotated(Core::RaceRandom().NextFloat(-jitterAngle, jitterAngle)).Normalized();
     const float speed =
         std::max(0.5f * targetSpeed, std::min(lastVel.Length() * restitution, 1.1f * targetSpeed));
     rb->SetVelocity(direction * speed);
-    lastBounceStepTime = step;
-    lastBounceDirection = direction;
 }
 
 void SquareController::CrushTest(const engine::Collision2D& collision) {

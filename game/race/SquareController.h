@@ -121,9 +121,6 @@ private:
 
     engine::Ref<engine::Rigidbody2D> rb;
     engine::Vec2 lastVel;
-    // The physics step of the latest bounce and the direction it set.
-    double lastBounceStepTime = -1;
-    engine::Vec2 lastBounceDirection;
     float spawnTimer = 0;
     double lastCollisionSoundTime = -1;
     int nextNoteIndex = 0;

@@ -51,6 +51,7 @@ TEST_F(BoosterTest, SpeedPadBoostsOnceAndASecondPadReplacesTheBoost) {
     SquareController* other = Cruiser("Blue", {8, 0}, SquareColorType::Blue);
     pad->OnTriggerEnter2D(ColliderOf(other));  // used up
     EXPECT_FALSE(other->IsSpeedBoosted());
+    other->gameObject().SetActive(false);  // out of the way of the boosted square's straight run
 
     Seconds(2);
     auto* second = Booster<SpeedBooster>({0, 0}, [&](SpeedBooster& b) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "content/race/RaceTemplates.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -74,13 +75,16 @@ protected:
         return templates.emplace_back(std::move(name), std::move(build));
     }
 
-    // A square template as content makes it: tag, box, dynamic body, the controller, "Mat".
+    // A square template as content makes it: tag, box of the squares' material, dynamic body,
+    // the controller, "Mat".
     const engine::Template& SquareTemplate(std::string name,
                                            SquareColorType color = SquareColorType::Red,
                                            std::function<void(SquareController&)> tune = {}) {
         return MakeTemplate(std::move(name), [color, tune](GameObject& root) {
             root.SetTag("Square");
-            root.AddComponent<engine::BoxCollider2D>()->SetSize({1, 1});
+            auto* box = root.AddComponent<engine::BoxCollider2D>();
+            box->SetSize({1, 1});
+            content::ApplySquareMaterial(*box);
             root.AddComponent<engine::Rigidbody2D>();
             auto* square = root.AddComponent<SquareController>();
             square->squareColor = color;

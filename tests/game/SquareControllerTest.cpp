@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include "engine/physics/Physics2D.h"
@@ -94,22 +95,50 @@ TEST_F(SquareControllerTest, BounceTurnsTheDominantAxisBackAndClampsTheSpeed) {
     }
 }
 
-TEST_F(SquareControllerTest, TwoContactsOfOneStepTurnBothAxesBack) {
+TEST_F(SquareControllerTest, TwoContactsOfOneStepOnOneSideLeaveInThatStep) {
+    // Each layout begins two floor contacts in the step the square lands: each starts from the
+    // last real velocity, so the second turns the same way as the first instead of undoing it.
+    struct Case {
+        const char* what;
+        std::function<void()> build;
+        Vec2 start;  // the square lands on the middle of the pair
+    };
+    const Case cases[] = {
+        {"the seam of two flush blocks",
+         [] {
+             Block("Left floor", {-2, -3}, {4, 1}, "Wall");
+             Block("Right floor", {2, -3}, {4, 1}, "Wall");
+         },
+         {-2, 0}},
+        {"two squares side by side",
+         [this] {
+             Square("Left", {-0.5f, -2});
+             Square("Right", {0.5f, -2});
+         },
+         {-1, 0}},
+    };
     const float d = std::sqrt(0.5f);
-    SquareController* square = MovingAt({8 * d, 8 * d});
-    GameObject* side = Block("Side", {5, 0}, {1, 10}, "Wall");
-    GameObject* ceiling = Block("Ceiling", {0, 5}, {10, 1}, "Wall");
-    square->OnCollisionEnter2D(Contact(*side, {1, 0}));
-    square->OnCollisionEnter2D(Contact(*ceiling, {0, 1}));
-    EXPECT_NEAR(Degrees(square->body()->velocity()), 225, 1.0f + 1e-3f);
-    EXPECT_NEAR(square->body()->velocity().Length(), 8, 1e-3);
-
-    // In a later step a contact starts again from the last real velocity.
-    Step();
-    square->body()->SetVelocity({8 * d, 8 * d});
-    square->Update();
-    square->OnCollisionEnter2D(Contact(*ceiling, {0, 1}));
-    EXPECT_NEAR(Degrees(square->body()->velocity()), 315, 1.0f + 1e-3f);
+    const Vec2 arriving{8 * d, -8 * d};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Runtime local;
+        local.AddModule(std::make_unique<engine::PhysicsWorld>());
+        c.build();
+        SquareController* square = Square("Red", c.start);
+        local.Frame(kStep);
+        square->StartMoving();
+        square->body()->SetVelocity(arriving);
+        square->Update();
+        int steps = 0;
+        while (steps < 50 && (square->body()->velocity() - arriving).Length() < 1e-4f) {
+            local.Frame(kStep);
+            ++steps;
+        }
+        ASSERT_LT(steps, 50) << "never landed";
+        const Vec2 v = square->body()->velocity();
+        EXPECT_NEAR(Degrees(v), 45, 1.5f);
+        EXPECT_NEAR(v.Length(), 8, 0.1f);
+    }
 }
 
 TEST_F(SquareControllerTest, ASquareDrivenIntoACornerLeavesOnTheOppositeDiagonal) {
