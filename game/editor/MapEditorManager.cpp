@@ -60,8 +60,7 @@ void MapEditorManager::Awake() {
     Log::Trace("[MapEditorManager] Awake: MapEditorManager instance set.");
     WireButtons();
     if (!mapObjectsContainer)
-        Log::Error(
-            "[MapEditorManager] MapObjectsContainer chưa được gán! Hãy tạo và gán nó.");
+        Log::Error("[MapEditorManager] MapObjectsContainer chưa được gán! Hãy tạo và gán nó.");
     MapLoadItemUI::OnMapPlayRequested_ItemEvent().Connect(
         this, [this](const std::string& name) { PlayMapFromFile(name); });
     MapLoadItemUI::OnMapDeleteRequested_ItemEvent().Connect(
@@ -185,6 +184,15 @@ void MapEditorManager::BeginDragFromPalette(PrefabType id) {
         Log::Error("[MapEditorManager] ObjectPlacementController is not assigned!");
         return;
     }
+    UserMapSize after = PlacedSize();
+    ++after.objects;
+    after.squares += IsSquare(id) ? 1 : 0;
+    if (const std::string over = OverTheLimits(after); !over.empty()) {
+        Log::Warning("[MapEditorManager] {} not placed: {}.", id, over);
+        ShowRefusal("Cannot place it: " + over + ".");
+        return;
+    }
+    ShowRefusal("");
     placement->StartDrag(row->variantForEditor ? *row->variantForEditor : *row->prefab, id);
     HidePalette();
 }
@@ -212,6 +220,15 @@ void MapEditorManager::HidePalette() {
 
 void MapEditorManager::SetFeedback(const std::string& text) {
     if (engine::Text* feedback = saveFeedbackText.Get()) feedback->text = text;
+}
+
+void MapEditorManager::ShowRefusal(const std::string& text) {
+    engine::Text* label = refusalText.Get();
+    if (!label) return;
+    label->text = text;
+    // The label sits on the line's ground, which shows only while there is something to say.
+    engine::Transform* ground = label->transform().parent();
+    (ground ? ground->gameObject() : label->gameObject()).SetActive(!text.empty());
 }
 
 void MapEditorManager::ShowSaveMapPopup() {
@@ -319,8 +336,7 @@ void MapEditorManager::SaveMapToFile(const std::string& mapName) {
     const UserMapData map = CaptureMap(mapName);
     // The write creates the folder too: either failure is reported the same way.
     if (const engine::FileResult<> written = storage.WriteMapFile(mapName, map); !written.Ok()) {
-        Log::Error("Failed to save map '" + mapName + "' to " + path + ". Error: " +
-                   written.error);
+        Log::Error("Failed to save map '" + mapName + "' to " + path + ". Error: " + written.error);
         SetFeedback("Error: Could not save map. See console.");
         return;
     }
@@ -352,6 +368,14 @@ UserMapData MapEditorManager::CaptureMap(const std::string& mapName) const {
                                  color);
     }
     return map;
+}
+
+UserMapSize MapEditorManager::PlacedSize() const {
+    const std::vector<engine::GameObject*> placed = PlacedObjects();
+    const auto squares = std::count_if(placed.begin(), placed.end(), [](engine::GameObject* go) {
+        return IsSquare(go->GetComponent<ObjectIdentifier>()->prefabID);
+    });
+    return {.objects = placed.size(), .squares = static_cast<std::size_t>(squares)};
 }
 
 bool MapEditorManager::ValidateMapForPlay() const {

@@ -76,12 +76,20 @@ void MapEditorManager::PlayMapFromFile(const std::string& mapName) {
                    ". Error: " + text.error);
         return;
     }
+    const auto refuseTooLarge = [&](const std::string& over) {
+        Log::Error("[MapEditorManager] Map '" + mapName + "' is too large to play: " + over + ".");
+        ShowRefusal("Too large to play: " + over + ".");
+    };
+    if (const std::string over = OverTheTextLimit(text.value.size()); !over.empty())
+        return refuseTooLarge(over);
     const UserMapParseResult parsed = UserMapData::FromJson(text.value);
     if (!parsed.Ok()) {
         Log::Error("[MapEditorManager] Failed to load map '" + mapName + "' from " + path +
                    ". Error: " + parsed.error);
         return;
     }
+    if (const std::string over = OverTheLimits(SizeOf(parsed.map)); !over.empty())
+        return refuseTooLarge(over);
     UserMapStorage::SaveTempMapData(parsed.map);
     Log::Trace("[MapEditorManager] Saved map '" + mapName + "' as temporary data for gameplay");
     HideLoadMapPanel();
@@ -111,8 +119,7 @@ void MapEditorManager::DeleteMapFile(const std::string& mapName) {
         PopulateMapList();
         Log::Trace("[MapEditorManager] Map '" + mapName + "' deleted successfully");
     } catch (const std::exception& e) {
-        Log::Error("[MapEditorManager] Failed to delete map '" + mapName + "'. Error: " +
-                   e.what());
+        Log::Error("[MapEditorManager] Failed to delete map '" + mapName + "'. Error: " + e.what());
     }
 }
 
