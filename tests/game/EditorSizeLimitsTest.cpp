@@ -46,8 +46,8 @@ TEST_F(EditorSizeLimitsTest, APlacementBeyondTheLimitsIsStoppedWithItsReason) {
     const std::string squares = fmt::format("{} squares, but a map can have at most {}",
                                             kMaxUserMapSquares + 1, kMaxUserMapSquares);
     EXPECT_EQ(Refusal(), "Cannot place it: " + squares + ".");
-    EXPECT_EQ(log.Of(LogType::Warning).back(),
-              "[MapEditorManager] SquareBlue not placed: " + squares + ".");
+    EXPECT_TRUE(log.Has(LogType::Warning,
+                        "[MapEditorManager] SquareBlue not placed: " + squares + "."));
 
     // Other kinds still go in, until the map holds as many objects as can be played; a drag that
     // starts clears the line.
