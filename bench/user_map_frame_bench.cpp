@@ -1,11 +1,10 @@
-// The frame cost of the largest maps a player can make, in the user-map race scene from the
-// hand-off on: squares stacked on one point, the worst case (every pair touches and Box2D's time
-// of impact solves them all), swept over their number; the other kinds in number under a race of
-// five squares; and the map at the limits, its squares stacked and its other objects stacked on
-// another point in their way. Each iteration is the race's first second (60 frames of 1/60 s)
-// after the start; the figures are the CPU cost of a frame, the mean and the worst (the thread's
-// own clock, so that other processes on a shared machine count less). A frame at 60 a second has
-// 16.7 ms.
+// The frame cost of the largest maps a player can make, in the user-map race scene: squares
+// stacked on one point, the worst case (every pair touches and Box2D's time of impact solves them
+// all), swept over their number; as many squares as a map may have stacked on a number of other
+// objects; and the map at the limits, so stacked, handed over to the loader. Each iteration is
+// the race's first second (60 frames of 1/60 s) after the start; the figures are the CPU cost of
+// a frame, the mean and the worst (the thread's own clock, so that other processes on a shared
+// machine count less). A frame at 60 a second has 16.7 ms.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -14,12 +13,17 @@
 #include <string>
 
 #include "content/Content.h"
+#include "content/editor/Catalogue.h"
 #include "content/maps/UserMapGameplay.h"
 #include "engine/app/EngineModules.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PlatformBackend.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectPath.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/Runtime.h"
 #include "game/core/GameManager.h"
 #include "game/core/UserMapLoader.h"
@@ -36,32 +40,30 @@ namespace {
 constexpr int kFrames = 60;
 constexpr double kFrame = 1.0 / 60.0;
 
-// Every kind but the squares, which a map at the limits stacks apart.
-constexpr PrefabType kOtherKinds[] = {
-    PrefabType::CloneBooster,    PrefabType::GunPickup,      PrefabType::Knife,
-    PrefabType::IntactBox,       PrefabType::Obstacle,       PrefabType::RedBreakable,
-    PrefabType::GoalArea,        PrefabType::Teleporter,     PrefabType::SpeedPad,
-    PrefabType::CrusherWall,     PrefabType::ElectricField,  PrefabType::PinkBreakable,
-    PrefabType::YellowBreakable, PrefabType::GreenBreakable, PrefabType::BlueBreakable,
+// The kinds that stay in the squares' way: the goal, the electric field and the weapons end a
+// race, or thin it out, too soon to be the worst case.
+constexpr PrefabType kObstructingKinds[] = {
+    PrefabType::CloneBooster,  PrefabType::IntactBox,       PrefabType::Obstacle,
+    PrefabType::RedBreakable,  PrefabType::Teleporter,      PrefabType::SpeedPad,
+    PrefabType::CrusherWall,   PrefabType::PinkBreakable,   PrefabType::YellowBreakable,
+    PrefabType::GreenBreakable, PrefabType::BlueBreakable,
 };
 
-UserMapObjectData Record(PrefabType id, Vec2 at) {
-    UserMapObjectData record;
-    record.id = id;
-    record.position = at;
-    return record;
+PrefabType SquareKind(std::size_t i) {
+    return static_cast<PrefabType>(static_cast<int>(PrefabType::SquareRed) + int(i % 5));
 }
 
-// `squares` squares of every colour in turn on (0, 0), and `others` objects of the other kinds
-// in turn on (0, -4), below them.
-std::string StackedMap(std::size_t squares, std::size_t others) {
+// `squares` squares of every colour in turn, and `others` objects of the obstructing kinds in
+// turn, all on (0, 0).
+UserMapData StackedMap(std::size_t squares, std::size_t others) {
     UserMapData map{.mapName = "Stacked", .objects = {}};
-    for (std::size_t i = 0; i < squares; ++i)
-        map.objects.push_back(Record(
-            static_cast<PrefabType>(static_cast<int>(PrefabType::SquareRed) + int(i % 5)), {0, 0}));
-    for (std::size_t i = 0; i < others; ++i)
-        map.objects.push_back(Record(kOtherKinds[i % std::size(kOtherKinds)], {0, -4}));
-    return map.ToJson(true);
+    for (std::size_t i = 0; i < squares + others; ++i) {
+        UserMapObjectData record;
+        record.id = i < squares ? SquareKind(i)
+                                : kObstructingKinds[(i - squares) % std::size(kObstructingKinds)];
+        map.objects.push_back(record);
+    }
+    return map;
 }
 
 struct BenchGame {
@@ -83,14 +85,26 @@ double ThreadCpuMs() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
 }
 
-void RaceFirstSecond(benchmark::State& state, std::size_t squares, std::size_t others) {
+// The loader refuses a map beyond the limits: such a map is built here from the catalogue as the
+// loader builds it, in place of the scene's own map.
+void BuildPastTheLoader(const UserMapData& map) {
+    Transform& container = engine::FindObjectByPath("MapObjects")->transform();
+    while (const std::size_t count = container.childCount())
+        DestroyImmediate(&container.GetChild(count - 1)->gameObject());
+    for (const UserMapObjectData& o : map.objects)
+        Instantiate(*content::Catalogue().GetEntry(o.id)->prefab, {o.position.x, o.position.y, 0},
+                    0, &container);
+}
+
+void RaceFirstSecond(benchmark::State& state, const UserMapData& map, bool throughTheLoader) {
     BenchGame game;
-    const std::string text = StackedMap(squares, others);
+    const std::string text = map.ToJson(true);
     double total = 0, worst = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        Prefs::SetString(Tovrik::Core::UserMapLoader::TEMP_USER_MAP_KEY, text);
+        if (throughTheLoader) Prefs::SetString(Tovrik::Core::UserMapLoader::TEMP_USER_MAP_KEY, text);
         game.rt.scenes().LoadSceneNow(content::kUserMapGameplay);
+        if (!throughTheLoader) BuildPastTheLoader(map);
         game.rt.Frame(kFrame);
         Tovrik::Core::GameManager::Instance()->StartRaceButtonPressed();
         state.ResumeTiming();
@@ -106,39 +120,25 @@ void RaceFirstSecond(benchmark::State& state, std::size_t squares, std::size_t o
     state.counters["worst_frame_ms"] = worst;
 }
 
-void StackedSquares(benchmark::State& state) {
-    RaceFirstSecond(state, static_cast<std::size_t>(state.range(0)), 0);
-}
-
-// The other kinds in number under a race of five squares.
-void ObjectsUnderFiveSquares(benchmark::State& state) {
-    RaceFirstSecond(state, 5, static_cast<std::size_t>(state.range(0)));
+// Squares (the first argument) stacked on other objects (the second), beyond the limits too.
+void Stacked(benchmark::State& state) {
+    RaceFirstSecond(state,
+                    StackedMap(static_cast<std::size_t>(state.range(0)),
+                               static_cast<std::size_t>(state.range(1))),
+                    false);
 }
 
 void AtTheLimits(benchmark::State& state) {
     using namespace Tovrik::MapEditor;
-    RaceFirstSecond(state, kMaxUserMapSquares, kMaxUserMapObjects - kMaxUserMapSquares);
+    RaceFirstSecond(state, StackedMap(kMaxUserMapSquares, kMaxUserMapObjects - kMaxUserMapSquares),
+                    true);
 }
 
 }  // namespace
 
-BENCHMARK(StackedSquares)
-    ->Arg(50)
-    ->Arg(100)
-    ->Arg(150)
-    ->Arg(200)
-    ->Arg(250)
-    ->Arg(300)
-    ->Arg(400)
-    ->Arg(600)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->Iterations(3);
-BENCHMARK(ObjectsUnderFiveSquares)
-    ->Arg(500)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Arg(4000)
+BENCHMARK(Stacked)
+    ->ArgsProduct({{50, 100, 150, 200, 250}, {0}})
+    ->ArgsProduct({{100}, {25, 50, 100, 250}})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->Iterations(3);

@@ -88,7 +88,7 @@ TEST_F(EditorSizeLimitsTest, TheListRefusesToPlayASavedMapTooLargeToPlay) {
             .GetComponent<engine::Button>()
             ->onClick.Invoke();
         Frames(1);
-        EXPECT_EQ(rt.scenes().activeName(), "MapEditorScene");
+        ASSERT_EQ(rt.scenes().activeName(), "MapEditorScene");
         EXPECT_EQ(capture.Of(LogType::Error),
                   std::vector<std::string>{std::string("[MapEditorManager] Map '") + c.name +
                                            "' is too large to play: " + c.over + "."});
