@@ -47,9 +47,9 @@ void BuildArena() {
     // The side walls sit on the view's edges whatever the screen's shape.
     GameObject* edges = GameObject::Create("EdgeWalls");
     const engine::Vec2 sideWall{RaceBoard::kSideWallThickness, 24};
-    GameObject* left = Place(t.wall, {-RaceBoard::kViewHalfWidth, 0}, 0, sideWall);
+    GameObject* left = Place(t.wall, {-6, 0}, 0, sideWall);
     left->SetName("Wall_Left");
-    GameObject* right = Place(t.wall, {RaceBoard::kViewHalfWidth, 0}, 0, sideWall);
+    GameObject* right = Place(t.wall, {6, 0}, 0, sideWall);
     right->SetName("Wall_Right");
     auto* controller = edges->AddComponent<EdgeWallController>();
     controller->wallLeft = left;
