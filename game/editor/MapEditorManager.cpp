@@ -60,7 +60,8 @@ void MapEditorManager::Awake() {
     Log::Trace("[MapEditorManager] Awake: MapEditorManager instance set.");
     WireButtons();
     if (!mapObjectsContainer)
-        Log::Error("[MapEditorManager] MapObjectsContainer chưa được gán! Hãy tạo và gán nó.");
+        Log::Error(
+            "[MapEditorManager] MapObjectsContainer chưa được gán! Hãy tạo và gán nó.");
     MapLoadItemUI::OnMapPlayRequested_ItemEvent().Connect(
         this, [this](const std::string& name) { PlayMapFromFile(name); });
     MapLoadItemUI::OnMapDeleteRequested_ItemEvent().Connect(
@@ -336,7 +337,8 @@ void MapEditorManager::SaveMapToFile(const std::string& mapName) {
     const UserMapData map = CaptureMap(mapName);
     // The write creates the folder too: either failure is reported the same way.
     if (const engine::FileResult<> written = storage.WriteMapFile(mapName, map); !written.Ok()) {
-        Log::Error("Failed to save map '" + mapName + "' to " + path + ". Error: " + written.error);
+        Log::Error("Failed to save map '" + mapName + "' to " + path + ". Error: " +
+                   written.error);
         SetFeedback("Error: Could not save map. See console.");
         return;
     }

@@ -119,7 +119,8 @@ void MapEditorManager::DeleteMapFile(const std::string& mapName) {
         PopulateMapList();
         Log::Trace("[MapEditorManager] Map '" + mapName + "' deleted successfully");
     } catch (const std::exception& e) {
-        Log::Error("[MapEditorManager] Failed to delete map '" + mapName + "'. Error: " + e.what());
+        Log::Error("[MapEditorManager] Failed to delete map '" + mapName + "'. Error: " +
+                   e.what());
     }
 }
 

@@ -117,7 +117,8 @@ engine::Vec2 ObjectPlacementController::GhostExtents() const {
     const engine::GameObject& g = ghost->gameObject();
     if (auto* renderer = g.GetComponent<engine::SpriteRenderer>(); renderer && renderer->sprite)
         return renderer->bounds().size() * 0.5f;
-    if (auto* collider = g.GetComponent<engine::Collider2D>()) return collider->bounds().extents();
+    if (auto* collider = g.GetComponent<engine::Collider2D>())
+        return collider->bounds().extents();
     const engine::Vec3 scale = ghost->localScale();
     return {scale.x * 0.5f, scale.y * 0.5f};
 }
