@@ -1,8 +1,8 @@
 // Arbitrary bytes into the user-map reader, and as a map name into the writer (a typed name
 // reaches it unchecked). Whatever is written must read back, and writing it again must change
 // nothing: the written text is what the race's loader gets. Every parsed record then goes
-// through the loader's bounds, which must leave nothing unplaceable. Whatever the quick reader
-// takes in, the library's reader must read alike.
+// through the loader's bounds, which must leave nothing unplaceable or off the race's board.
+// Whatever the quick reader takes in, the library's reader must read alike.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include <string_view>
 #include <utility>
 
+#include "game/core/RaceBoard.h"
 #include "game/core/UserMapObjectLimits.h"
 #include "game/editor/MapJson.h"
 #include "game/editor/UserMapData.h"
@@ -56,12 +57,11 @@ bool Within(float value, float low, float high) {
 
 void RequirePlaceable(const UserMapObjectData& record) {
     const UserMapObjectCheck check = Tovrik::Core::CheckUserMapObject(record);
-    if (check.verdict == UserMapObjectCheck::Verdict::Rejected) return;
+    using Verdict = UserMapObjectCheck::Verdict;
+    if (check.verdict == Verdict::Rejected || check.verdict == Verdict::OffBoard) return;
     const UserMapObjectData& placed = check.object;
-    for (float coordinate : {placed.position.x, placed.position.y})
-        Require(Within(coordinate, -Tovrik::Core::kMaxUserMapCoordinate,
-                       Tovrik::Core::kMaxUserMapCoordinate),
-                "a placed position is out of bounds");
+    Require(Tovrik::Core::RaceBoard::Contains(placed.position),
+            "a placed position is off the board");
     for (float scale : {placed.scale.x, placed.scale.y})
         Require(Within(std::fabs(scale), Tovrik::Core::kMinUserMapScale,
                        Tovrik::Core::kMaxUserMapScale),

@@ -37,6 +37,8 @@ using Tovrik::MapEditor::MapEditorManager;
 namespace {
 
 constexpr float kTopBarHeight = 150;
+constexpr float kRefusalLineHeight = 76;
+constexpr float kPaletteTab = 96;
 constexpr float kPaletteWidth = 330;
 // Ten rows of two that fit under the top bar on a 9:16 screen: a press on an item starts its
 // drag, so the list cannot be swiped through on a phone.
@@ -179,7 +181,7 @@ const Template& MapLoadItemTemplate() {
     return t;
 }
 
-void BuildTopBar(Transform& canvas, MapEditorManager& editor) {
+RectTransform& BuildTopBar(Transform& canvas, MapEditorManager& editor) {
     Image* bar = CreateImage("TopBar", &canvas, Art("White"), kBar);
     RectTransform& rect = bar->rectTransform();
     rect.SetAnchors({0, 1}, {1, 1});
@@ -199,6 +201,7 @@ void BuildTopBar(Transform& canvas, MapEditorManager& editor) {
     Button* back = IconButton("BackToMainMenuButton", &rect, "home", PieceColorNamed("Purple"), 110);
     editor.backToMainMenuButton = back;
     BuildLogOverlay(rect);
+    return rect;
 }
 
 void BuildPalette(Transform& canvas, MapEditorManager& editor) {
@@ -212,8 +215,8 @@ void BuildPalette(Transform& canvas, MapEditorManager& editor) {
     editor.paletteItemPrefab = &PaletteItemTemplate();
 
     // A tab on the panel's right edge that slides with it, so it stays in reach when hidden.
-    Button* tab = IconButton("PaletteToggleButton", &rect, "plus", palette::kGold, 96);
-    Place(tab->rectTransform(), {1, 1}, {96, 96}, {96, -20});
+    Button* tab = IconButton("PaletteToggleButton", &rect, "plus", palette::kGold, kPaletteTab);
+    Place(tab->rectTransform(), {1, 1}, {kPaletteTab, kPaletteTab}, {kPaletteTab, -20});
     auto* palette = panel->gameObject().AddComponent<Tovrik::MapEditor::PaletteManager>();
     palette->paletteRT = &rect;
     tab->onClick.BindInContent([palette] { palette->Toggle(); });
@@ -319,6 +322,23 @@ void BuildSavedMapList(Transform& canvas, MapEditorManager& editor) {
     editor.mapLoadItemPrefab = &MapLoadItemTemplate();
     editor.loadMapPanelObject = &panel->gameObject();
     editor.closeLoadMapPanelButton = close;
+}
+
+void BuildRefusalLine(Transform& canvas, MapEditorManager& editor) {
+    Image* line = CreateImage("RefusalLine", &canvas, Art("White"), kBar);
+    RectTransform& rect = line->rectTransform();
+    rect.SetAnchors({0, 1}, {1, 1});
+    rect.SetPivot({0.5f, 1});
+    // Clear of the palette's tab, which stays in reach beside it.
+    rect.SetOffsetMin({kPaletteWidth + kPaletteTab + 10, -kTopBarHeight - kRefusalLineHeight});
+    rect.SetOffsetMax({-10, -kTopBarHeight});
+    Text* text =
+        Label("RefusalText", &rect, "", 26, Color::White(), true, TextAnchor::MiddleCenter);
+    text->rectTransform().SetAnchors({0, 0}, {1, 1});
+    text->rectTransform().SetOffsetMin({12, 0});
+    text->rectTransform().SetOffsetMax({-12, 0});
+    editor.refusalText = text;
+    line->gameObject().SetActive(false);
 }
 
 void BuildLogOverlay(Transform& topBar) {

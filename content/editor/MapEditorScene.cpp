@@ -6,6 +6,7 @@
 #include "content/race/RaceScene.h"
 #include "content/race/RaceTemplates.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "game/editor/EdgeWallController.h"
 #include "game/editor/MapEditorManager.h"
@@ -45,9 +46,10 @@ void BuildMapEditorScene() {
 
     engine::Transform& ui = canvas->transform();
     editor::BuildPalette(ui, *editor);
-    editor::BuildTopBar(ui, *editor);
+    placement->coveringBars = {&editor::BuildTopBar(ui, *editor)};
     editor::BuildInspector(ui, *editor);
     editor::BuildSavedMapList(ui, *editor);
+    editor::BuildRefusalLine(ui, *editor);
     editor::BuildSavePopup(ui, *editor);
 }
 

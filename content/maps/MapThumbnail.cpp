@@ -5,6 +5,7 @@
 #include "content/art/Palette.h"
 #include "engine/core/Format.h"
 #include "engine/render/Painter.h"
+#include "game/core/RaceBoard.h"
 
 namespace content {
 
@@ -17,7 +18,7 @@ namespace {
 
 // The board between the race's top and bottom walls, as wide as the narrowest phone shows it.
 constexpr float kPixelsPerUnit = 10;
-constexpr Vec2 kBoardTopLeft{-5.4f, 7.6f};
+constexpr Vec2 kBoardTopLeft{-5.4f, Tovrik::Core::RaceBoard::kTop};
 
 Shape Rectangle(Vec2 centre, Vec2 size, float degrees) {
     const float turn = degrees * engine::kDeg2Rad;

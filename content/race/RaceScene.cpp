@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/RaceBoard.h"
 #include "game/race/EdgeWallController.h"
 
 namespace content {
@@ -16,20 +17,15 @@ namespace content {
 using engine::GameObject;
 using engine::Vec2;
 
-namespace {
-
-constexpr float kArenaTop = 7.6f;  // below the coin display and the countdown bar
-constexpr float kArenaBottom = -9.6f;
-
-}  // namespace
+namespace RaceBoard = Tovrik::Core::RaceBoard;
 
 void BuildRaceCamera() {
     GameObject* camera = GameObject::Create("Main Camera");
     camera->SetTag("MainCamera");
     camera->transform().SetPosition({0, 0, -10});
     auto* c = camera->AddComponent<engine::Camera>();
-    c->orthographicSize = kViewHalfHeight;
-    c->fixedAspect = kViewAspect;
+    c->orthographicSize = RaceBoard::kViewHalfHeight;
+    c->fixedAspect = RaceBoard::kViewAspect;
     c->backgroundColor = palette::kSky;
 }
 
@@ -46,13 +42,14 @@ namespace {
 void BuildArena() {
     BuildBackdrop();
     const RaceTemplates& t = RaceTemplates::Get();
-    Place(t.wall, {0, kArenaTop + 0.25f}, 0, {14, 0.5f})->SetName("Wall_Top");
-    Place(t.wall, {0, kArenaBottom - 0.25f}, 0, {14, 0.5f})->SetName("Wall_Bottom");
+    Place(t.wall, {0, RaceBoard::kTop + 0.25f}, 0, {14, 0.5f})->SetName("Wall_Top");
+    Place(t.wall, {0, RaceBoard::kBottom - 0.25f}, 0, {14, 0.5f})->SetName("Wall_Bottom");
     // The side walls sit on the view's edges whatever the screen's shape.
     GameObject* edges = GameObject::Create("EdgeWalls");
-    GameObject* left = Place(t.wall, {-6, 0}, 0, {0.6f, 24});
+    const engine::Vec2 sideWall{RaceBoard::kSideWallThickness, 24};
+    GameObject* left = Place(t.wall, {-6, 0}, 0, sideWall);
     left->SetName("Wall_Left");
-    GameObject* right = Place(t.wall, {6, 0}, 0, {0.6f, 24});
+    GameObject* right = Place(t.wall, {6, 0}, 0, sideWall);
     right->SetName("Wall_Right");
     auto* controller = edges->AddComponent<EdgeWallController>();
     controller->wallLeft = left;

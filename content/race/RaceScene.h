@@ -13,12 +13,6 @@ class GameObject;
 
 namespace content {
 
-// Half the height of the view in world units; the arena is 20 units tall.
-inline constexpr float kViewHalfHeight = 10;
-// The view's width over its height on every screen: a race, and a map made in the editor, has
-// the same board whatever the phone's shape.
-inline constexpr float kViewAspect = 9.0f / 16.0f;
-
 void BuildRaceSceneFrame(const Tovrik::Core::MapData& map);
 // The main camera and the backdrop of a race, which the editor shares so that a map is played
 // where it was placed. The camera's view is the 9:16 reference view on every screen, centred.

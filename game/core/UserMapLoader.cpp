@@ -12,6 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "game/core/UserMapObjectLimits.h"
 #include "game/editor/UserMapData.h"
+#include "game/editor/UserMapSizeLimits.h"
 #include "game/editor/Utf8Text.h"
 
 using engine::Log;
@@ -24,6 +25,14 @@ constexpr std::size_t kPreviewCharacters = 100;
 
 std::string PositionText(engine::Vec2 v) {
     return fmt::format("({:.2f}, {:.2f})", v.x, v.y);
+}
+
+// A map too large to play never will be: it is dropped from its key rather than tried again at
+// every start, and written with every save of the preference file meanwhile.
+void DropTooLarge(const char* key, const std::string& over) {
+    Log::Error("[UserMapLoader] The map is too large to play: " + over + ".");
+    Prefs::DeleteKey(key);
+    Prefs::Save();
 }
 
 }  // namespace
@@ -54,6 +63,10 @@ void UserMapLoader::LoadTempUserMap() {
         return;
     }
 
+    const char* key = fromHandOff ? TEMP_USER_MAP_KEY : PERSISTENT_USER_MAP_KEY;
+    if (const std::string over = MapEditor::OverTheTextLimit(json.size()); !over.empty())
+        return DropTooLarge(key, over);
+
     try {
         const MapEditor::UserMapParseResult parsed = MapEditor::UserMapData::FromJson(json);
         if (!parsed.HoldsMap()) {
@@ -64,6 +77,9 @@ void UserMapLoader::LoadTempUserMap() {
             }
             return;
         }
+        if (const std::string over = MapEditor::OverTheLimits(MapEditor::SizeOf(parsed.map));
+            !over.empty())
+            return DropTooLarge(key, over);
         ClearContainer();
         for (const MapEditor::UserMapObjectData& object : parsed.map.objects)
             CreateObjectFromData(object);
@@ -121,12 +137,15 @@ void UserMapLoader::CreateObjectFromData(const MapEditor::UserMapObjectData& obj
                    objData.id);
         return;
     }
+    if (check.verdict == UserMapObjectCheck::Verdict::OffBoard) {
+        Log::Warning("[UserMapLoader] Skipped {} at {}: it lies off the race's board.", objData.id,
+                     PositionText(objData.position));
+        return;
+    }
     const MapEditor::UserMapObjectData& placed = check.object;
     if (check.verdict == UserMapObjectCheck::Verdict::Clamped) {
-        Log::Warning(
-            "[UserMapLoader] {} out of bounds: position {} and scale {} clamped to {} and {}.",
-            objData.id, PositionText(objData.position), PositionText(objData.scale),
-            PositionText(placed.position), PositionText(placed.scale));
+        Log::Warning("[UserMapLoader] {} out of bounds: scale {} clamped to {}.", objData.id,
+                     PositionText(objData.scale), PositionText(placed.scale));
     }
 
     engine::Transform& parent = mapObjectsContainer ? *mapObjectsContainer : transform();

@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/core/RaceBoard.h"
+
 namespace Tovrik::Core {
 namespace {
 
 bool IsFinite(engine::Vec2 v) {
     return std::isfinite(v.x) && std::isfinite(v.y);
-}
-
-float ClampCoordinate(float value) {
-    return std::clamp(value, -kMaxUserMapCoordinate, kMaxUserMapCoordinate);
 }
 
 float ClampScale(float value) {
@@ -26,8 +24,11 @@ UserMapObjectCheck CheckUserMapObject(const MapEditor::UserMapObjectData& object
         check.verdict = UserMapObjectCheck::Verdict::Rejected;
         return check;
     }
+    if (!RaceBoard::Contains(object.position)) {
+        check.verdict = UserMapObjectCheck::Verdict::OffBoard;
+        return check;
+    }
     MapEditor::UserMapObjectData& placed = check.object;
-    placed.position = {ClampCoordinate(object.position.x), ClampCoordinate(object.position.y)};
     placed.scale = {ClampScale(object.scale.x), ClampScale(object.scale.y)};
     if (placed != object) check.verdict = UserMapObjectCheck::Verdict::Clamped;
     return check;

@@ -181,6 +181,15 @@ void MapEditorManager::BeginDragFromPalette(PrefabType id) {
         Log::Error("[MapEditorManager] ObjectPlacementController is not assigned!");
         return;
     }
+    UserMapSize after = PlacedSize();
+    ++after.objects;
+    after.squares += IsSquare(id) ? 1 : 0;
+    if (const std::string over = OverTheLimits(after); !over.empty()) {
+        Log::Warning("[MapEditorManager] {} not placed: {}.", id, over);
+        ShowRefusal("Cannot place it: " + over + ".");
+        return;
+    }
+    ShowRefusal("");
     placement->StartDrag(row->variantForEditor ? *row->variantForEditor : *row->prefab, id);
     HidePalette();
 }
@@ -223,6 +232,15 @@ void MapEditorManager::ShowSaveNotice(const std::string& text) {
 engine::Routine MapEditorManager::HideSaveNoticeLater() {
     co_await engine::WaitRealSeconds(kSaveNoticeSeconds);
     if (engine::Text* notice = saveNoticeText.Get()) notice->gameObject().SetActive(false);
+}
+
+void MapEditorManager::ShowRefusal(const std::string& text) {
+    engine::Text* label = refusalText.Get();
+    if (!label) return;
+    label->text = text;
+    // The label sits on the line's ground, which shows only while there is something to say.
+    engine::Transform* ground = label->transform().parent();
+    (ground ? ground->gameObject() : label->gameObject()).SetActive(!text.empty());
 }
 
 void MapEditorManager::ShowSaveMapPopup() {
@@ -367,6 +385,14 @@ UserMapData MapEditorManager::CaptureMap(const std::string& mapName) const {
                                  color);
     }
     return map;
+}
+
+UserMapSize MapEditorManager::PlacedSize() const {
+    const std::vector<engine::GameObject*> placed = PlacedObjects();
+    const auto squares = std::count_if(placed.begin(), placed.end(), [](engine::GameObject* go) {
+        return IsSquare(go->GetComponent<ObjectIdentifier>()->prefabID);
+    });
+    return {.objects = placed.size(), .squares = static_cast<std::size_t>(squares)};
 }
 
 bool MapEditorManager::ValidateMapForPlay() const {

@@ -13,6 +13,7 @@
 #include "engine/scene/Routine.h"
 #include "game/editor/PrefabCatalogSO.h"
 #include "game/editor/UserMapData.h"
+#include "game/editor/UserMapSizeLimits.h"
 #include "game/editor/UserMapStorage.h"
 
 namespace engine {
@@ -64,6 +65,9 @@ public:
     engine::Ref<engine::Button> backToMainMenuButton;
     std::string mainMenuSceneName = "MainMenu";
     engine::Ref<engine::Button> clearMapButton;
+    // The editor's feedback line over the map, for what it refuses outside the save popup; its
+    // parent, the line's ground, is hidden while it has nothing to say.
+    engine::Ref<engine::Text> refusalText;
 
     const PrefabCatalogSO* Catalog() const { return catalog; }
     PaletteManager* GetPaletteManager() const;
@@ -116,6 +120,9 @@ private:
     // rows have been seen for a moment.
     void HoldListAfterDelete();
     engine::Routine ReleaseListLater();
+    // Shows the reason on the feedback line over the map; empty hides the line.
+    void ShowRefusal(const std::string& text);
+    UserMapSize PlacedSize() const;
     // Another listed map whose name shares this name's file, or empty.
     std::string ListedNameSharingFile(const std::string& mapName) const;
     std::vector<engine::GameObject*> PlacedObjects() const;

@@ -101,6 +101,12 @@ void MapEditorManager::PlayMapFromFile(const std::string& mapName) {
                    ". Error: " + text.error);
         return;
     }
+    const auto refuseTooLarge = [&](const std::string& over) {
+        Log::Error("[MapEditorManager] Map '" + mapName + "' is too large to play: " + over + ".");
+        ShowRefusal("Too large to play: " + over + ".");
+    };
+    if (const std::string over = OverTheTextLimit(text.value.size()); !over.empty())
+        return refuseTooLarge(over);
     const UserMapParseResult parsed = UserMapData::FromJson(text.value);
     if (!parsed.HoldsMap()) {
         if (parsed.kind == UserMapTextKind::NotJson) {
@@ -111,6 +117,8 @@ void MapEditorManager::PlayMapFromFile(const std::string& mapName) {
         }
         return;
     }
+    if (const std::string over = OverTheLimits(SizeOf(parsed.map)); !over.empty())
+        return refuseTooLarge(over);
     UserMapStorage::SaveTempMapData(parsed.map);
     Log::Trace("[MapEditorManager] Saved map '" + mapName + "' as temporary data for gameplay");
     HideLoadMapPanel();

@@ -1,5 +1,6 @@
 #include "game/editor/ObjectPlacementController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -13,6 +14,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/RaceBoard.h"
 #include "game/editor/EditableObject.h"
 #include "game/editor/EditorModeDisabler.h"
 #include "game/editor/InspectorPanel.h"
@@ -124,8 +127,7 @@ engine::Vec2 ObjectPlacementController::GhostExtents() const {
 bool ObjectPlacementController::IsValidPosition(engine::Vec2 p) const {
     const engine::Transform* g = ghost.Get();
     if (!g) return false;
-    const engine::Camera* camera = editorCamera.Get();
-    if (camera && !camera->worldRect().Contains(p)) return false;
+    if (!Core::RaceBoard::Contains(p) || IsUnderABar(p)) return false;
     const engine::Vec2 e = GhostExtents();
     const float t = kTouchTolerance;
     for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll(p, kProbeRadius)) {
@@ -140,6 +142,15 @@ bool ObjectPlacementController::IsValidPosition(engine::Vec2 p) const {
             return false;
     }
     return true;
+}
+
+bool ObjectPlacementController::IsUnderABar(engine::Vec2 p) const {
+    const engine::Camera* camera = editorCamera.Get();
+    if (!camera) return false;
+    const engine::Vec2 screen = camera->WorldToScreenPoint({p.x, p.y, 0}).xy();
+    return std::any_of(coveringBars.begin(), coveringBars.end(), [screen](const auto& bar) {
+        return bar && bar->gameObject().activeInHierarchy() && bar->ContainsScreenPoint(screen);
+    });
 }
 
 void ObjectPlacementController::PreparePlacement() {

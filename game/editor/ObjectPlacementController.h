@@ -5,6 +5,8 @@
 // container; closing the inspector instead drops the ghost.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
@@ -13,6 +15,7 @@
 namespace engine {
 class Camera;
 class GameObject;
+class RectTransform;
 class Template;
 class Transform;
 }  // namespace engine
@@ -34,6 +37,8 @@ public:
 
     engine::Ref<engine::Camera> editorCamera;  // the main camera when not set
     float gridStep = 0.5f;
+    // The editor's bars that stand over the map: what lies under one is neither seen nor reached.
+    std::vector<engine::Ref<engine::RectTransform>> coveringBars;
 
     void Awake() override;
     void Update() override;
@@ -50,9 +55,10 @@ public:
 
     // Each coordinate to the nearest multiple of step, ties to the even multiple.
     static engine::Vec2 SnapToGrid(engine::Vec2 point, float step);
-    // Whether the ghost may stand centred on p: p lies in the camera's view (a screen of
-    // another shape shows bars around the view, beyond the frame walls), and no wall or obstacle
-    // within reach of p overlaps its box by more than the tolerance.
+    // Whether the ghost may stand centred on p: p lies on the race's board (so the race can play
+    // it, and so never in the bands a screen of another shape shows around the view) under none
+    // of the covering bars, and no wall or obstacle within reach of p overlaps its box by more
+    // than the tolerance.
     bool IsValidPosition(engine::Vec2 p) const;
     // Gives the object an editor-mode disabler when it carries race behaviour.
     static void EnsureEditorModeDisabler(engine::GameObject* obj);
@@ -62,6 +68,7 @@ private:
     void PreparePlacement();
     void ClearPlacement();
     engine::Vec2 GhostExtents() const;
+    bool IsUnderABar(engine::Vec2 p) const;
 
     inline static engine::Ref<ObjectPlacementController> instance_;
     engine::Ref<engine::Transform> ghost;

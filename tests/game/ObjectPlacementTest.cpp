@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/editor/PaletteItemUI.h"
+#include "game/core/RaceBoard.h"
 #include "game/editor/PaletteManager.h"
 #include "game/editor/PrefabCatalogEntry.h"
 #include "tests/game/EditorFixture.h"
@@ -76,6 +77,38 @@ TEST_F(ObjectPlacementTest, WallsAndObstaclesBlockOnlyBeyondTheToleranceNearTheC
     part->AddComponent<engine::BoxCollider2D>();
     Frames(1);
     EXPECT_TRUE(placement().IsValidPosition(placement().Ghost()->position().xy()));
+}
+
+// The race plays only what lies between its walls: above its top wall, under the coin display,
+// a square would fly off and the race never end, though the editor's own frame stands higher.
+TEST_F(ObjectPlacementTest, OnlyPointsOnTheRaceBoardAreFree) {
+    namespace Board = Tovrik::Core::RaceBoard;
+    Pointer(InputEvent::Type::PointerMove, {-3, -3});
+    placement().StartDrag(probe, PrefabType::GunPickup);
+    const struct {
+        Vec2 at;
+        bool valid;
+    } cases[] = {
+        {{0, Board::kTop}, true},         {{0, Board::kTop + 0.1f}, false},
+        {{0, 8}, false},                  {{0, 9}, false},
+        {{4.5f, Board::kBottom + 0.5f}, true}, {{-5.5f, 0}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(placement().IsValidPosition(c.at), c.valid) << c.at.y;
+}
+
+// A bar of the editor's that stands over the map (as the top bar would under a notch) hides what
+// lies under it, and a finger there presses the bar: nothing is placed under it while it shows.
+TEST_F(ObjectPlacementTest, NoPointUnderACoveringBarIsFree) {
+    Pointer(InputEvent::Type::PointerMove, {-3, -3});
+    placement().StartDrag(probe, PrefabType::GunPickup);
+    auto& bar = static_cast<engine::RectTransform&>(Find("TopBar").transform());
+    // 885 layout units down from the top: the bar's 150 straddle the middle of the screen.
+    bar.SetAnchoredPosition({0, -885});
+    Frames(1);
+    EXPECT_FALSE(placement().IsValidPosition({0, 0}));
+    EXPECT_TRUE(placement().IsValidPosition({0, 3}));
+    bar.gameObject().SetActive(false);
+    EXPECT_TRUE(placement().IsValidPosition({0, 0}));
 }
 
 TEST_F(ObjectPlacementTest, ReleaseParksTheGhostAndConfirmPlacesItOnce) {

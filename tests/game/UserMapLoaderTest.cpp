@@ -17,9 +17,12 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
+#include "game/core/RaceBoard.h"
 #include "game/core/UserMapObjectLimits.h"
 #include "game/editor/UserMapData.h"
+#include "game/editor/UserMapSizeLimits.h"
 #include "tests/engine/TempFolder.h"
+#include "tests/game/LargeMapTexts.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -264,43 +267,129 @@ TEST_F(UserMapLoaderTest, PlacesTurnsScalesAndTintsRelativeToTheContainer) {
         Logged(LogType::Trace, "[UserMapLoader] Created object: Obstacle at (1.50, -2.00)"));
 }
 
-TEST_F(UserMapLoaderTest, FarOrDegenerateRecordsArePlacedClampedWithAWarning) {
-    Prefs::SetString(kTemp, MapText({Record(PrefabType::Obstacle, {5000, -2}, 0, {0, -500})}));
+TEST_F(UserMapLoaderTest, DegenerateScalesArePlacedClampedWithAWarning) {
+    Prefs::SetString(kTemp, MapText({Record(PrefabType::Obstacle, {5, -2}, 0, {0, -500})}));
     const engine::Transform& block = *StartScene()->transform().GetChild(0);
-    EXPECT_EQ(block.position(), (engine::Vec3{1000, -2, 0}));
+    EXPECT_EQ(block.position(), (engine::Vec3{5, -2, 0}));
     EXPECT_EQ(block.localScale(), (engine::Vec3{0.01f, -100, 1}));
     EXPECT_TRUE(Logged(LogType::Warning,
-                       "[UserMapLoader] Obstacle out of bounds: position (5000.00, -2.00) and "
-                       "scale (0.00, -500.00) clamped to (1000.00, -2.00) and (0.01, -100.00)."));
+                       "[UserMapLoader] Obstacle out of bounds: scale (0.00, -500.00) clamped to "
+                       "(0.01, -100.00)."));
 }
 
-TEST(UserMapObjectLimits, ClampsWhatIsFarOrDegenerateAndRejectsWhatIsNotFinite) {
+// A square above the top wall would fly off and the race never end: what lies off the board is
+// skipped, each with its line, and a map left without squares races as one that has none.
+TEST_F(UserMapLoaderTest, ObjectsOffTheRaceBoardAreSkippedWithALineEach) {
+    Prefs::SetString(kTemp, MapText({Record(PrefabType::SquareRed, {0, 8.5f}),
+                                     Record(PrefabType::SquareRed, {0, -9.75f}),
+                                     Record(PrefabType::Obstacle, {5.5f, 0}),
+                                     Record(PrefabType::Obstacle, {-1000, 3})}));
+    GameObject* container = StartScene();
+    EXPECT_TRUE(ChildNames(*container).empty());
+    EXPECT_EQ(log.Of(LogType::Warning),
+              (std::vector<std::string>{
+                  "[UserMapLoader] Skipped SquareRed at (0.00, 8.50): it lies off the race's board.",
+                  "[UserMapLoader] Skipped SquareRed at (0.00, -9.75): it lies off the race's "
+                  "board.",
+                  "[UserMapLoader] Skipped Obstacle at (5.50, 0.00): it lies off the race's board.",
+                  "[UserMapLoader] Skipped Obstacle at (-1000.00, 3.00): it lies off the race's "
+                  "board."}));
+    EXPECT_TRUE(
+        Logged(LogType::Trace, "[UserMapLoader] Successfully loaded user map with 4 objects."));
+}
+
+// A map beyond the limits would freeze the race or crash it: it is refused before anything is
+// built, by whichever limit it passes, and dropped from its key, so that the preference file
+// never carries it.
+TEST_F(UserMapLoaderTest, AMapTooLargeToPlayIsRefusedWithItsLineAndDropped) {
+    using namespace Tovrik::MapEditor;
+    const std::string stacked = tests::StackedSquares(30000);
+    const std::string grid = tests::BlocksOnAGrid(400000);
+    const std::string bareSquares = tests::BareRecords(kMaxUserMapSquares + 1, 20);
+    const std::string bareBlocks = tests::BareRecords(kMaxUserMapObjects + 1, 5);
+    const auto bytes = [](const std::string& text) {
+        return fmt::format("{} bytes of text, but a map can have at most {}", text.size(),
+                           kMaxUserMapTextBytes);
+    };
+    const struct {
+        const std::string& text;
+        const char* key;
+        std::string over;
+    } cases[] = {
+        {stacked, kTemp, bytes(stacked)},
+        {grid, kReplay, bytes(grid)},
+        {bareSquares, kTemp,
+         fmt::format("{} squares, but a map can have at most {}", kMaxUserMapSquares + 1,
+                     kMaxUserMapSquares)},
+        {bareBlocks, kReplay,
+         fmt::format("{} objects, but a map can have at most {}", kMaxUserMapObjects + 1,
+                     kMaxUserMapObjects)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.over);
+        tests::LogCapture capture;
+        Prefs::SetString(c.key, c.text);
+        EXPECT_EQ(ChildNames(*StartScene()), std::vector<std::string>{"Default"});
+        EXPECT_EQ(capture.Of(LogType::Error),
+                  std::vector<std::string>{"[UserMapLoader] The map is too large to play: " +
+                                           c.over + "."});
+        EXPECT_EQ(Flushed(c.key), "<missing>");
+        ClearScene();
+    }
+    EXPECT_EQ(Flushed(kReplay), "<missing>");
+}
+
+TEST_F(UserMapLoaderTest, AMapAtTheLimitsIsBuiltAndKept) {
+    using namespace Tovrik::MapEditor;
+    const std::string text = tests::MapOfRecords(kMaxUserMapObjects, [](std::size_t i) {
+        return i < kMaxUserMapSquares ? R"({"id":20})" : R"({"id":5})";
+    });
+    Prefs::SetString(kTemp, text);
+    EXPECT_EQ(StartScene()->transform().childCount(), kMaxUserMapObjects);
+    EXPECT_EQ(Flushed(kReplay), text);
+}
+
+// The limit on the text leaves room for the largest map the editor lets a player make.
+TEST(UserMapSizeLimits, TheLargestMapTheEditorWritesIsWithinTheTextLimit) {
+    using namespace Tovrik::MapEditor;
+    UserMapObjectData longest = Record(PrefabType::SquareYellow, {-5.3249998f, -9.5999994f},
+                                       359.99997f, {-0.012345678f, 12.345678f});
+    UserMapData map{.mapName = std::string(255, 'M'), .objects = {}};
+    map.objects.assign(kMaxUserMapObjects, longest);
+    EXPECT_EQ(OverTheTextLimit(map.ToJson(true).size()), "");
+}
+
+TEST(UserMapObjectLimits, SkipsWhatIsOffTheBoardClampsWhatIsDegenerateRejectsWhatIsNotFinite) {
     using Verdict = UserMapObjectCheck::Verdict;
     constexpr float kInf = std::numeric_limits<float>::infinity();
+    namespace Board = Tovrik::Core::RaceBoard;
     struct Case {
         Vec2 position;
         float rotation;
         Vec2 scale;
         Verdict verdict;
-        Vec2 placedPosition;
         Vec2 placedScale;
     };
     const Case cases[] = {
-        {{999, -1000}, 359, {100, -0.01f}, Verdict::Accepted, {999, -1000}, {100, -0.01f}},
-        {{1000.5f, -2000}, 0, {1, 1}, Verdict::Clamped, {1000, -1000}, {1, 1}},
-        {{0, 0}, 0, {0, 0.001f}, Verdict::Clamped, {0, 0}, {0.01f, 0.01f}},
-        {{0, 0}, 0, {-0.005f, 101}, Verdict::Clamped, {0, 0}, {-0.01f, 100}},
-        {{0, 0}, 0, {-1e30f, 2}, Verdict::Clamped, {0, 0}, {-100, 2}},
-        {{kInf, 0}, 0, {1, 1}, Verdict::Rejected, {}, {}},
-        {{0, 0}, -kInf, {1, 1}, Verdict::Rejected, {}, {}},
-        {{0, 0}, 0, {1, kNaN}, Verdict::Rejected, {}, {}},
+        {{Board::kHalfWidth, Board::kTop}, 359, {100, -0.01f}, Verdict::Accepted, {100, -0.01f}},
+        {{-Board::kHalfWidth, Board::kBottom}, 0, {1, 1}, Verdict::Accepted, {1, 1}},
+        {{0, 0}, 0, {0, 0.001f}, Verdict::Clamped, {0.01f, 0.01f}},
+        {{0, 0}, 0, {-0.005f, 101}, Verdict::Clamped, {-0.01f, 100}},
+        {{0, 0}, 0, {-1e30f, 2}, Verdict::Clamped, {-100, 2}},
+        {{0, Board::kTop + 0.01f}, 0, {1, 1}, Verdict::OffBoard, {}},
+        {{0, Board::kBottom - 0.01f}, 0, {1, 1}, Verdict::OffBoard, {}},
+        {{Board::kHalfWidth + 0.01f, 0}, 0, {0, 0}, Verdict::OffBoard, {}},
+        {{-Board::kHalfWidth - 0.01f, 0}, 0, {1, 1}, Verdict::OffBoard, {}},
+        {{kInf, 0}, 0, {1, 1}, Verdict::Rejected, {}},
+        {{0, 0}, -kInf, {1, 1}, Verdict::Rejected, {}},
+        {{0, 0}, 0, {1, kNaN}, Verdict::Rejected, {}},
     };
     for (const Case& c : cases) {
         const auto check =
             CheckUserMapObject(Record(PrefabType::Obstacle, c.position, c.rotation, c.scale));
-        EXPECT_EQ(check.verdict, c.verdict) << c.position.x << ", " << c.scale.x;
-        if (c.verdict == Verdict::Rejected) continue;
-        EXPECT_EQ(check.object.position, c.placedPosition) << c.position.x;
+        EXPECT_EQ(check.verdict, c.verdict) << c.position.x << ", " << c.position.y;
+        if (c.verdict == Verdict::Rejected || c.verdict == Verdict::OffBoard) continue;
+        EXPECT_EQ(check.object.position, c.position) << c.position.x;
         EXPECT_EQ(check.object.scale, c.placedScale) << c.scale.x;
         EXPECT_EQ(check.object.rotation, c.rotation);
     }

@@ -1,0 +1,33 @@
+#include "game/editor/UserMapSizeLimits.h"
+
+#include <algorithm>
+
+#include "engine/core/Format.h"
+
+namespace Tovrik::MapEditor {
+namespace {
+
+std::string Over(std::size_t count, std::size_t limit, const char* what) {
+    return fmt::format("{} {}, but a map can have at most {}", count, what, limit);
+}
+
+}  // namespace
+
+UserMapSize SizeOf(const UserMapData& map) {
+    const auto squares = std::count_if(map.objects.begin(), map.objects.end(),
+                                       [](const UserMapObjectData& o) { return IsSquare(o.id); });
+    return {.objects = map.objects.size(), .squares = static_cast<std::size_t>(squares)};
+}
+
+std::string OverTheLimits(UserMapSize size) {
+    if (size.objects > kMaxUserMapObjects) return Over(size.objects, kMaxUserMapObjects, "objects");
+    if (size.squares > kMaxUserMapSquares) return Over(size.squares, kMaxUserMapSquares, "squares");
+    return {};
+}
+
+std::string OverTheTextLimit(std::size_t bytes) {
+    return bytes > kMaxUserMapTextBytes ? Over(bytes, kMaxUserMapTextBytes, "bytes of text")
+                                        : std::string();
+}
+
+}  // namespace Tovrik::MapEditor
