@@ -1,5 +1,5 @@
 // The seam between the main loop and the machine: events, frame timing, screen facts,
-// vibration. The SDL backend drives a real window; the null backend a simulated clock.
+// vibration, links. The SDL backend drives a real window; the null backend a simulated clock.
 #pragma once
 
 #include <memory>
@@ -33,6 +33,8 @@ public:
     // Real seconds since the previous frame (the null backend: exactly 1/60). Paces the loop.
     virtual double NextFrameDelta() = 0;
     virtual void Vibrate() = 0;
+    // In the system's browser.
+    virtual void OpenURL(const std::string& url) = 0;
     virtual void StartTextInput() {}
     virtual void StopTextInput() {}
 

@@ -20,6 +20,7 @@ public:
     }
     double NextFrameDelta() override { return 1.0 / 60.0; }
     void Vibrate() override {}
+    void OpenURL(const std::string&) override {}
 
 private:
     int width_, height_;

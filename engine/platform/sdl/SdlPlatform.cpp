@@ -145,6 +145,10 @@ public:
     void Vibrate() override {
         if (haptic_) SDL_HapticRumblePlay(haptic_, 0.5f, 100);
     }
+    void OpenURL(const std::string& url) override {
+        if (SDL_OpenURL(url.c_str()) != 0)
+            Log::Warning("The link {} could not be opened: {}", url, SDL_GetError());
+    }
     void StartTextInput() override { SDL_StartTextInput(); }
     void StopTextInput() override { SDL_StopTextInput(); }
 
