@@ -20,6 +20,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/PlatformBackend.h"
+#include "engine/platform/TerminationWatch.h"
 #include "engine/scene/Runtime.h"
 #include "engine/services/ServiceModules.h"
 
@@ -151,14 +152,17 @@ bool AssembleRuntime(Runtime& rt, PlatformBackend& backend, const std::string& d
     return loaded;
 }
 
-// Frames until a quit, the end of the script or the frame limit (-1: none); then the quit
-// notice.
+// Frames until a quit (the game's, a close request or a SIGTERM, looked for between fixed
+// steps too), the end of the script or the frame limit (-1: none); then the quit notice.
 void RunMainLoop(Runtime& rt, PlatformBackend& backend, ScriptDriver* driver, long long frameLimit,
                  StartupPhases& startup) {
     AppState& state = app();
+    const auto stop = [&state, &backend] {
+        return state.quit || TerminationWatch::Raised() || backend.QuitRequested();
+    };
     for (long long frame = 0; !state.quit && frame != frameLimit; ++frame) {
         PlatformEvents events = backend.Poll();
-        if (events.quit) break;
+        if (events.quit || TerminationWatch::Raised()) break;
         if (events.paused) rt.NotifyPause(*events.paused);
         // The script starts once the first scene has had its first frame, as a player sees the
         // scene only then: its start steps have run.
@@ -166,7 +170,7 @@ void RunMainLoop(Runtime& rt, PlatformBackend& backend, ScriptDriver* driver, lo
             driver->BeforeFrame();
             if (driver->finished()) break;
         }
-        rt.Frame(backend.NextFrameDelta());
+        if (!rt.Frame(backend.NextFrameDelta(), stop)) break;
         if (frame == 0) {
             startup.End("first frame");
             Log::Info("Start-up: {}", startup.Summary());
@@ -204,6 +208,7 @@ int RunGame(int argc, const char* const* argv, const GameDefinition& game) {
 
     int status = 0;
     {
+        const TerminationWatch termination;
         Runtime rt;
         if (AssembleRuntime(rt, *backend, dataPath, options, game, prepared, startup))
             RunMainLoop(rt, *backend, driver.get(), frameLimit, startup);

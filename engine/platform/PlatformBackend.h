@@ -30,6 +30,9 @@ public:
     virtual bool headless() const = 0;
     // Queues input into Input, refreshes Screen, and reports quit and pause.
     virtual PlatformEvents Poll() = 0;
+    // Whether a close request is waiting, looked for between two fixed steps of a frame. It
+    // leaves the request and every other event to the next Poll.
+    virtual bool QuitRequested() = 0;
     // Real seconds since the previous frame (the null backend: exactly 1/60). Paces the loop.
     virtual double NextFrameDelta() = 0;
     virtual void Vibrate() = 0;

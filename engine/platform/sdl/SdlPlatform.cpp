@@ -126,6 +126,11 @@ public:
         return out;
     }
 
+    bool QuitRequested() override {
+        SDL_PumpEvents();
+        return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
+    }
+
     // Frames start on a grid of 60 a second: the loop sleeps to the next start, and a frame
     // that ran late moves the grid instead of hurrying the frames after it.
     double NextFrameDelta() override {
