@@ -6,10 +6,6 @@
 namespace Tovrik::Core {
 namespace {
 
-bool IsFinite(engine::Vec2 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y);
-}
-
 float ClampCoordinate(float value) {
     return std::clamp(value, -kMaxUserMapCoordinate, kMaxUserMapCoordinate);
 }
@@ -22,7 +18,8 @@ float ClampScale(float value) {
 
 UserMapObjectCheck CheckUserMapObject(const MapEditor::UserMapObjectData& object) {
     UserMapObjectCheck check{.verdict = UserMapObjectCheck::Verdict::Accepted, .object = object};
-    if (!IsFinite(object.position) || !IsFinite(object.scale) || !std::isfinite(object.rotation)) {
+    if (!engine::IsFinite(object.position) || !engine::IsFinite(object.scale) ||
+        !engine::IsFinite(object.rotation)) {
         check.verdict = UserMapObjectCheck::Verdict::Rejected;
         return check;
     }
