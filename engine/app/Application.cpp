@@ -225,14 +225,16 @@ int RunGame(int argc, const char* const* argv, const GameDefinition& game) {
 int Application::Run(int argc, const char* const* argv, const GameDefinition& game) {
     // A failure that escapes the game (a broken engine check, a builder that throws) ends the
     // run with its reason logged, never silently.
+    int status = 2;
     try {
-        return RunGame(argc, argv, game);
+        status = RunGame(argc, argv, game);
     } catch (const std::exception& e) {
         Log::Error("Stopped by an unexpected failure: {}", e.what());
     } catch (...) {
         Log::Error("Stopped by an unexpected failure.");
     }
-    return 2;
+    Log::SetFile({});  // the run's --log file; a next run in this process writes its own
+    return status;
 }
 
 const std::string& Application::version() {

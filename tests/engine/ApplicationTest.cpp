@@ -6,11 +6,13 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <stdexcept>
 
 #include "engine/app/Application.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Runtime.h"
 #include "tests/support/LogCapture.h"
 
@@ -91,9 +93,21 @@ TEST_F(ApplicationTest, HeadlessRunOfSomeFramesExitsCleanly) {
 }
 
 TEST_F(ApplicationTest, WhatARunSetsEndsWithTheRun) {
-    EXPECT_EQ(Run({"--frames", "1", "--now", "2001-02-03T04:05:06Z"}), 0);
+    const std::string logFile = (dir / "run.log").string();
+    EXPECT_EQ(
+        Run({"--frames", "1", "--now", "2001-02-03T04:05:06Z", "--seed", "77", "--log", logFile}),
+        0);
     EXPECT_EQ(Application::version(), "");
     EXPECT_NE(DateTime::UtcToday().year, 2001);
+    EXPECT_EQ(Random::RunSeed(), 0u);
+    {
+        tests::LogCapture quiet;
+        Log::Info("Said after the run");
+    }
+    std::stringstream written;
+    written << std::ifstream(logFile).rdbuf();
+    EXPECT_NE(written.str().find("I Start-up:"), std::string::npos) << written.str();
+    EXPECT_EQ(written.str().find("Said after the run"), std::string::npos) << written.str();
 }
 
 TEST_F(ApplicationTest, AScriptLooksOnlyAtTheLinesOfItsOwnRun) {
