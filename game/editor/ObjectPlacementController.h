@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
+#include "game/core/LatestInstance.h"
 #include "game/editor/PrefabType.h"
 
 namespace engine {
@@ -21,13 +22,11 @@ namespace Tovrik::MapEditor {
 
 class EditableObject;
 
-class ObjectPlacementController : public engine::Component {
+class ObjectPlacementController : public engine::Component,
+                                  public Tovrik::Core::LatestInstance<ObjectPlacementController> {
     ENGINE_COMPONENT(ObjectPlacementController)
 
 public:
-    // The controller of the current scene; set when it wakes.
-    static ObjectPlacementController* Instance() { return instance_.Get(); }
-
     static constexpr float kProbeRadius = 0.1f;
     static constexpr float kTouchTolerance = 0.05f;
     static constexpr int kGhostCapability = 61;  // every flag but FreeRotate
@@ -63,7 +62,6 @@ private:
     void ClearPlacement();
     engine::Vec2 GhostExtents() const;
 
-    inline static engine::Ref<ObjectPlacementController> instance_;
     engine::Ref<engine::Transform> ghost;
     const engine::Template* runtimePrefab = nullptr;
     PrefabType currentId{};

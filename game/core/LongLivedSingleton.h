@@ -9,7 +9,7 @@
 namespace Tovrik::Core {
 
 template <class T>
-class Singleton {
+class LongLivedSingleton {
 public:
     static T* Instance() { return instance_.Get(); }
 
