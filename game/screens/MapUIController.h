@@ -104,7 +104,6 @@ private:
     PauseMenu* PausePanel() const;
     void CheckReferences() const;
     void StartStartButtonPulse();
-    void LandRewardedCoin(const engine::Ref<engine::GameObject>& coin, int balanceBefore);
     void DestroyRewardedCoins();
 
     engine::Tween _startButtonTween;
