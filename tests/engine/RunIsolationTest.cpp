@@ -87,7 +87,7 @@ TEST(RunIsolationTest, ASecondRunInTheSameProcessSeesNothingOfTheFirst) {
         {"the seed of all randomness", [](Runtime&) { Random::Seed(1234); },
          [](Runtime&) {
              Random next = Random::Default();
-             return Random::RunSeed() == 1234 &&
+             return Random::RunSeed() == 1234 ||
                     next.NextInt(0, 1 << 30) == Random(1234).NextInt(0, 1 << 30);
          }},
         {"a simulated crash of the file writes", [](Runtime&) { SimulateCrashBeforeRename(true); },
