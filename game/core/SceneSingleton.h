@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
-#include "engine/scene/GameObject.h"
+#include "game/core/FirstLiveCopy.h"
 
 namespace Tovrik::Core {
 
@@ -15,14 +15,7 @@ public:
 
 protected:
     // Call first in Awake; false means this copy is a duplicate and is already going away.
-    static bool ClaimSceneInstance(T& self) {
-        if (T* existing = instance_.Get(); existing && existing != &self) {
-            engine::Destroy(&self.gameObject());
-            return false;
-        }
-        instance_ = &self;
-        return true;
-    }
+    static bool ClaimSceneInstance(T& self) { return ClaimAsFirstLiveCopy(instance_, self); }
     // From OnDestroy: Instance reads as none while the rest of the scene is torn down.
     static void ReleaseSceneInstance(const T& self) {
         if (instance_.Get() == &self) instance_.Reset();
