@@ -7,7 +7,9 @@
 namespace engine {
 namespace {
 
-// The program's log: its file, console and subscribers outlast runs.
+// The program's log, process-wide: its console settings and its listeners (a test harness's
+// watch for error lines) span every run of the process. A run's own file is closed by the
+// application as the run ends.
 struct LogState {
     std::FILE* file = nullptr;
     LogType consoleLevel = LogType::Trace;

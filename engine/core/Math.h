@@ -124,6 +124,17 @@ struct Rect {
     }
 };
 
+// Neither a NaN nor an infinity, in any part.
+inline bool IsFinite(float v) {
+    return std::isfinite(v);
+}
+inline bool IsFinite(Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+inline bool IsFinite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
 inline float Clamp01(float v) {
     return std::clamp(v, 0.0f, 1.0f);
 }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <random>
 
+#include "engine/core/PerRun.h"
+
 namespace engine {
 namespace {
 
@@ -31,22 +33,27 @@ Random::Random(std::uint64_t seed) {
     for (auto& word : state_) word = SplitMix64(seed);
 }
 
+// Both go back to their first state when the last runtime ends: a run's seed never carries
+// over into the next run.
 Random& Random::Default() {
-    static Random random(UnpredictableSeed());
-    return random;
+    static PerRun<Random> random(UnpredictableSeed());
+    return *random;
 }
 
 namespace {
-std::uint64_t g_runSeed = 0;
+std::uint64_t& RunSeedValue() {
+    static PerRun<std::uint64_t> seed(std::uint64_t{0});
+    return *seed;
 }
+}  // namespace
 
 void Random::Seed(std::uint64_t seed) {
-    g_runSeed = seed;
+    RunSeedValue() = seed;
     Default() = Random(seed);
 }
 
 std::uint64_t Random::RunSeed() {
-    return g_runSeed;
+    return RunSeedValue();
 }
 
 std::uint64_t Random::Next() {

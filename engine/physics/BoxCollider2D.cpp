@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Check.h"
 #include "engine/core/PerRun.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ void BoxCollider2D::SetSpriteBoundsQuery(SpriteBoundsQuery query) {
 }
 
 void BoxCollider2D::SetSize(Vec2 size) {
+    ENGINE_CHECK_FINITE(size);
     size_ = size;
     sizeSet_ = true;
     ShapeChanged();

@@ -8,6 +8,7 @@
 namespace engine {
 
 void CircleCollider2D::SetRadius(float radius) {
+    ENGINE_CHECK_FINITE(radius);
     radius_ = radius;
     ShapeChanged();
 }

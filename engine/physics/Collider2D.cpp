@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -175,16 +176,19 @@ void Collider2D::SetTrigger(bool trigger) {
 }
 
 void Collider2D::SetFriction(float friction) {
+    ENGINE_CHECK_FINITE(friction);
     friction_ = friction;
     if (b2Fixture* f = backend_->fixture) f->SetFriction(friction);
 }
 
 void Collider2D::SetBounciness(float bounciness) {
+    ENGINE_CHECK_FINITE(bounciness);
     bounciness_ = bounciness;
     if (b2Fixture* f = backend_->fixture) f->SetRestitution(bounciness);
 }
 
 void Collider2D::SetOffset(Vec2 offset) {
+    ENGINE_CHECK_FINITE(offset);
     offset_ = offset;
     ShapeChanged();
 }

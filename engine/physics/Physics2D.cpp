@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Check.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/detail/Simulation.h"
@@ -75,6 +76,10 @@ float Separation(const b2Shape& a, const b2Transform& xa, const b2Shape& b, cons
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance,
                                                 LayerMask layers) {
     std::vector<RaycastHit2D> hits;
+    ENGINE_CHECK_FINITE_RETURN(origin, hits);
+    ENGINE_CHECK_FINITE_RETURN(direction, hits);
+    // An endless ray is the default; only a NaN length is refused.
+    ENGINE_CHECK_RETURN(!std::isnan(distance), hits, "distance is not a number");
     b2World* world = CurrentWorld();
     const Vec2 dir = direction.Normalized();
     if (!world || dir == Vec2{} || !(distance >= 0)) return hits;
@@ -115,6 +120,11 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, flo
 
 std::optional<RaycastHit2D> Physics2D::BoxCast(Vec2 center, Vec2 size, float angle, Vec2 direction,
                                                float distance, LayerMask layers) {
+    ENGINE_CHECK_FINITE_RETURN(center, std::nullopt);
+    ENGINE_CHECK_FINITE_RETURN(size, std::nullopt);
+    ENGINE_CHECK_FINITE_RETURN(angle, std::nullopt);
+    ENGINE_CHECK_FINITE_RETURN(direction, std::nullopt);
+    ENGINE_CHECK_RETURN(!std::isnan(distance), std::nullopt, "distance is not a number");
     b2World* world = CurrentWorld();
     if (!world) return std::nullopt;
     const Vec2 dir = direction.Normalized();
@@ -158,6 +168,8 @@ std::optional<RaycastHit2D> Physics2D::BoxCast(Vec2 center, Vec2 size, float ang
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 center, float radius, LayerMask layers) {
     std::vector<Collider2D*> found;
+    ENGINE_CHECK_FINITE_RETURN(center, found);
+    ENGINE_CHECK_FINITE_RETURN(radius, found);
     b2World* world = CurrentWorld();
     if (!world) return found;
     b2CircleShape circle;
@@ -172,6 +184,7 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 center, float radius, 
 }
 
 Collider2D* Physics2D::OverlapPoint(Vec2 point, LayerMask layers) {
+    ENGINE_CHECK_FINITE_RETURN(point, nullptr);
     b2World* world = CurrentWorld();
     if (!world) return nullptr;
     const b2Vec2 p = ToB2(point);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -160,6 +161,7 @@ Vec2 Rigidbody2D::velocity() const {
 }
 
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
+    ENGINE_CHECK_FINITE(velocity);
     velocity_ = velocity;
     if (b2Body* body = backend_->body) body->SetLinearVelocity(ToB2(velocity));
 }
@@ -170,11 +172,13 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+    ENGINE_CHECK_FINITE(degreesPerSecond);
     angularVelocity_ = degreesPerSecond;
     if (b2Body* body = backend_->body) body->SetAngularVelocity(degreesPerSecond * kDeg2Rad);
 }
 
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
+    ENGINE_CHECK_FINITE(force);
     b2Body* body = backend_->body;
     if (!body) return;
     if (mode == ForceMode2D::Impulse)
@@ -184,6 +188,7 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
+    ENGINE_CHECK_FINITE(torque);
     b2Body* body = backend_->body;
     if (!body) return;
     if (mode == ForceMode2D::Impulse)
@@ -193,21 +198,25 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
 }
 
 void Rigidbody2D::SetMass(float mass) {
+    ENGINE_CHECK_FINITE(mass);
     mass_ = std::max(mass, kMinMass);
     ApplyMass();
 }
 
 void Rigidbody2D::SetLinearDamping(float damping) {
+    ENGINE_CHECK_FINITE(damping);
     linearDamping_ = damping;
     if (b2Body* body = backend_->body) body->SetLinearDamping(damping);
 }
 
 void Rigidbody2D::SetAngularDamping(float damping) {
+    ENGINE_CHECK_FINITE(damping);
     angularDamping_ = damping;
     if (b2Body* body = backend_->body) body->SetAngularDamping(damping);
 }
 
 void Rigidbody2D::SetGravityScale(float scale) {
+    ENGINE_CHECK_FINITE(scale);
     gravityScale_ = scale;
     if (b2Body* body = backend_->body) body->SetGravityScale(scale);
 }
@@ -226,6 +235,7 @@ void Rigidbody2D::SetContinuousDetection(bool continuous) {
 }
 
 void Rigidbody2D::MovePosition(Vec2 target) {
+    ENGINE_CHECK_FINITE(target);
     if (backend_->body) backend_->simulation->RequestMove(*this, target);
 }
 

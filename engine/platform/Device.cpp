@@ -53,6 +53,11 @@ int Device::vibrationCount() {
     return state().vibrations;
 }
 
+void Device::OpenURL(const std::string& url) {
+    Log::Trace("Open URL {}", url);
+    if (state().backend) state().backend->OpenURL(url);
+}
+
 void Device::StartTextInput() {
     if (state().backend) state().backend->StartTextInput();
 }

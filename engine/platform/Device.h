@@ -1,5 +1,5 @@
 // The machine's services that engine modules and the game ask for, without knowing the main
-// loop: the data folder, whether a window is shown, vibration and the text keyboard. The app
+// loop: the data folder, whether a window is shown, vibration, links and the text keyboard. The app
 // attaches the running backend and the data folder for one run and detaches them at its end.
 #pragma once
 
@@ -24,6 +24,9 @@ public:
     // One standard short pulse; a recorded no-op where the machine has no haptic device.
     static void Vibrate();
     static int vibrationCount();
+
+    // Opens a link in the system's browser; headless, a trace line only.
+    static void OpenURL(const std::string& url);
 
     // On-screen keyboard on a phone; SDL text events on the desktop.
     static void StartTextInput();

@@ -12,12 +12,19 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/PerRun.h"
+
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-bool crashBeforeRename = false;
+// A test's switch, off again when its runs end.
+bool& CrashBeforeRename() {
+    static PerRun<bool> crash(false);
+    return *crash;
+}
+
 constexpr std::string_view kTemporarySuffix = ".tmp";
 
 std::string Failure(std::string_view action, const std::string& path, int error) {
@@ -119,7 +126,7 @@ FileResult<> WriteAllTextAtomic(const std::string& path, std::string_view text) 
     if (!WriteAll(fd, text)) return abandon(Failure("write", temporary, CloseKeepingErrno(fd)));
     if (::fsync(fd) != 0) return abandon(Failure("sync", temporary, CloseKeepingErrno(fd)));
     if (::close(fd) != 0) return abandon(Failure("close", temporary, errno));
-    if (crashBeforeRename) return {.error = "simulated crash before renaming " + temporary};
+    if (CrashBeforeRename()) return {.error = "simulated crash before renaming " + temporary};
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         return abandon(
             fmt::format("cannot rename {} to {}: {}", temporary, path, std::strerror(errno)));
@@ -175,7 +182,7 @@ FileResult<int> RemoveUnfinishedWrites(const std::string& folder) {
 }
 
 void SimulateCrashBeforeRename(bool crash) {
-    crashBeforeRename = crash;
+    CrashBeforeRename() = crash;
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 // The seam between the main loop and the machine: events, frame timing, screen facts,
-// vibration. The SDL backend drives a real window; the null backend a simulated clock.
+// vibration, links. The SDL backend drives a real window; the null backend a simulated clock.
 #pragma once
 
 #include <memory>
@@ -30,9 +30,14 @@ public:
     virtual bool headless() const = 0;
     // Queues input into Input, refreshes Screen, and reports quit and pause.
     virtual PlatformEvents Poll() = 0;
+    // Whether a close request is waiting, looked for between two fixed steps of a frame. It
+    // leaves the request and every other event to the next Poll.
+    virtual bool QuitRequested() = 0;
     // Real seconds since the previous frame (the null backend: exactly 1/60). Paces the loop.
     virtual double NextFrameDelta() = 0;
     virtual void Vibrate() = 0;
+    // In the system's browser.
+    virtual void OpenURL(const std::string& url) = 0;
     virtual void StartTextInput() {}
     virtual void StopTextInput() {}
 

@@ -85,11 +85,14 @@ bool Runtime::Exists() {
     return g_current != nullptr;
 }
 
-void Runtime::Frame(double realDelta) {
+bool Runtime::Frame(double realDelta, const std::function<bool()>& stop) {
     const int fixedSteps = clock_.BeginFrame(realDelta);
     for (auto& m : modules_) m->BeginFrame();
     lifecycle_.RunStartPass();
-    for (int i = 0; i < fixedSteps; ++i) FixedStep();
+    for (int i = 0; i < fixedSteps; ++i) {
+        FixedStep();
+        if (stop && stop()) return false;
+    }
     for (auto& m : modules_) m->DispatchInput();
     lifecycle_.RunStartPass();
     RunFramePhase(kUpdatePhase, [](Component& c) { c.Update(); });
@@ -100,6 +103,7 @@ void Runtime::Frame(double realDelta) {
     for (auto& m : modules_) m->Render();
     routines_.RunEndOfFramePhase();
     scenes_.RunPendingLoad();
+    return true;
 }
 
 void Runtime::FixedStep() {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -49,8 +50,10 @@ public:
         return nullptr;
     }
 
-    // One whole frame of the given real length (capped at Clock::kMaxFrameDelta).
-    void Frame(double realDelta);
+    // One whole frame of the given real length (capped at Clock::kMaxFrameDelta). When stop
+    // answers true after a fixed step, the frame ends there and Frame returns false: a slow
+    // frame of many steps need not run to its end before the program can quit.
+    bool Frame(double realDelta, const std::function<bool()>& stop = {});
     void NotifyPause(bool paused);
     void NotifyQuit();
     void NotifySceneUnloaded();

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/core/Check.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
@@ -33,21 +34,25 @@ float Normalize360(float degrees) {
 }  // namespace
 
 void Transform::SetLocalPosition(Vec3 p) {
+    ENGINE_CHECK_FINITE(p);
     localPosition_ = p;
     Changed();
 }
 
 void Transform::SetLocalRotation(float degrees) {
+    ENGINE_CHECK_FINITE(degrees);
     localRotation_ = degrees;
     Changed();
 }
 
 void Transform::SetLocalScale(Vec3 s) {
+    ENGINE_CHECK_FINITE(s);
     localScale_ = s;
     Changed();
 }
 
 void Transform::SetPosition(Vec3 world) {
+    ENGINE_CHECK_FINITE(world);
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
@@ -58,11 +63,14 @@ float Transform::rotation() const {
 }
 
 void Transform::SetRotation(float worldDegrees) {
+    ENGINE_CHECK_FINITE(worldDegrees);
     float parentRotation = parent_ ? parent_->rotation() : 0.0f;
     SetLocalRotation(Normalize360(worldDegrees - parentRotation));
 }
 
 void Transform::SetPositionAndRotation(Vec3 world, float worldDegrees) {
+    ENGINE_CHECK_FINITE(world);
+    ENGINE_CHECK_FINITE(worldDegrees);
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
     localRotation_ = Normalize360(worldDegrees - (parent_ ? parent_->rotation() : 0.0f));
     Changed();

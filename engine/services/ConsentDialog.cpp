@@ -1,6 +1,7 @@
 #include "engine/services/ConsentDialog.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Device.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -136,7 +137,7 @@ void ConsentDialog::Show() {
         label->fontSize = 44;
         label->color = kAccent;
         label->alignment = TextAnchor::MiddleLeft;
-        link->onClick.AddListener([url = links_[i]] { OpenURL(url); });
+        link->onClick.AddListener([url = links_[i]] { Device::OpenURL(url); });
     }
 
     Button* close = CreateButton("CloseButton", &panel->transform(), "Close");

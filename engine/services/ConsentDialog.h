@@ -64,7 +64,4 @@ private:
     bool closed_ = false;
 };
 
-// Opens a link in the system's browser; headless, a trace line only.
-void OpenURL(const std::string& url);
-
 }  // namespace engine

@@ -14,6 +14,8 @@
 namespace engine {
 namespace {
 
+// The live event systems: each is a module of one runtime and goes with it, so the count is
+// back at 0 when the last runtime ends.
 int g_count = 0;
 
 template <class Handler>

@@ -4,14 +4,15 @@
 
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
-#include "game/core/Singleton.h"
+#include "game/core/LongLivedSingleton.h"
 
 namespace engine {
 class AudioClip;
 class AudioSource;
 }  // namespace engine
 
-class AudioManager : public engine::Component, public Tovrik::Core::Singleton<AudioManager> {
+class AudioManager : public engine::Component,
+                     public Tovrik::Core::LongLivedSingleton<AudioManager> {
     ENGINE_COMPONENT(AudioManager)
 
 public:

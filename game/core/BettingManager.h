@@ -11,7 +11,7 @@
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 #include "game/core/BetResultData.h"
-#include "game/core/Singleton.h"
+#include "game/core/LongLivedSingleton.h"
 #include "game/core/SquareColorType.h"
 
 namespace Tovrik::Entities {
@@ -22,7 +22,7 @@ namespace Tovrik::Core {
 
 class PlayerData;
 
-class BettingManager : public engine::Component, public Singleton<BettingManager> {
+class BettingManager : public engine::Component, public LongLivedSingleton<BettingManager> {
     ENGINE_COMPONENT(BettingManager)
 
 public:

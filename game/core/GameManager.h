@@ -10,7 +10,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "game/core/GameState.h"
-#include "game/core/Singleton.h"
+#include "game/core/LongLivedSingleton.h"
 
 namespace engine {
 class GameObject;
@@ -25,7 +25,7 @@ namespace Tovrik::Core {
 
 class CountdownBarUI;
 
-class GameManager : public engine::Component, public Singleton<GameManager> {
+class GameManager : public engine::Component, public LongLivedSingleton<GameManager> {
     ENGINE_COMPONENT(GameManager)
 
 public:

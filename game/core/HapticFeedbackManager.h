@@ -2,10 +2,10 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/core/Singleton.h"
+#include "game/core/LongLivedSingleton.h"
 
 class HapticFeedbackManager : public engine::Component,
-                              public Tovrik::Core::Singleton<HapticFeedbackManager> {
+                              public Tovrik::Core::LongLivedSingleton<HapticFeedbackManager> {
     ENGINE_COMPONENT(HapticFeedbackManager)
 
 public:

@@ -9,11 +9,11 @@
 #include "engine/core/PerRun.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
-#include "game/core/Singleton.h"
+#include "game/core/LongLivedSingleton.h"
 
 namespace Tovrik::Core {
 
-class PlayerData : public engine::Component, public Singleton<PlayerData> {
+class PlayerData : public engine::Component, public LongLivedSingleton<PlayerData> {
     ENGINE_COMPONENT(PlayerData)
 
 public:

@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Math.h"
 #include "game/core/RaceBoard.h"
 
 namespace Tovrik::Core {
 namespace {
-
-bool IsFinite(engine::Vec2 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y);
-}
 
 float ClampScale(float value) {
     return std::copysign(std::clamp(std::fabs(value), kMinUserMapScale, kMaxUserMapScale), value);
@@ -20,7 +17,8 @@ float ClampScale(float value) {
 
 UserMapObjectCheck CheckUserMapObject(const MapEditor::UserMapObjectData& object) {
     UserMapObjectCheck check{.verdict = UserMapObjectCheck::Verdict::Accepted, .object = object};
-    if (!IsFinite(object.position) || !IsFinite(object.scale) || !std::isfinite(object.rotation)) {
+    if (!engine::IsFinite(object.position) || !engine::IsFinite(object.scale) ||
+        !engine::IsFinite(object.rotation)) {
         check.verdict = UserMapObjectCheck::Verdict::Rejected;
         return check;
     }

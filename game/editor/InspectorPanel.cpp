@@ -28,7 +28,7 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 }  // namespace
 
 void InspectorPanel::Awake() {
-    instance_ = this;
+    TakeInstance(*this);
     Show(panelBody, false);
     Bind(btnClose, [this] { Close(); });
     Bind(btnDelete, [this] { Delete(); });

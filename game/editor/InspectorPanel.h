@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
+#include "game/core/LatestInstance.h"
 
 namespace engine {
 class Button;
@@ -17,13 +18,11 @@ namespace Tovrik::MapEditor {
 
 class EditableObject;
 
-class InspectorPanel : public engine::Component {
+class InspectorPanel : public engine::Component,
+                       public Tovrik::Core::LatestInstance<InspectorPanel> {
     ENGINE_COMPONENT(InspectorPanel)
 
 public:
-    // The scene's inspector; set when it wakes.
-    static InspectorPanel* Instance() { return instance_.Get(); }
-
     engine::Ref<engine::GameObject> panelBody;
     engine::Ref<engine::Button> btnClose, btnConfirm, btnDelete;
     engine::Ref<engine::Button> btnRotCW, btnRotCCW;
@@ -61,7 +60,6 @@ private:
     void Turn(float degrees);
     void Stretch(int axis, float amount);
 
-    inline static engine::Ref<InspectorPanel> instance_;
     engine::Ref<EditableObject> _current;
 };
 

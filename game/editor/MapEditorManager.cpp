@@ -46,12 +46,10 @@ PaletteManager* MapEditorManager::GetPaletteManager() const {
 }
 
 void MapEditorManager::Awake() {
-    if (MapEditorManager* live = instance_.Get(); live && live != this) {
+    if (!ClaimSceneInstance(*this)) {
         duplicate_ = true;
-        engine::Destroy(&gameObject());
         return;
     }
-    instance_ = this;
     Log::Trace("[MapEditorManager] Awake: MapEditorManager instance set.");
     UserMapStorage().RebuildMissingMapNames();
     WireButtons();

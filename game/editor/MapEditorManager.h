@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
+#include "game/core/SceneSingleton.h"
 #include "game/editor/PrefabCatalogSO.h"
 #include "game/editor/UserMapData.h"
 #include "game/editor/UserMapSizeLimits.h"
@@ -30,15 +31,13 @@ namespace Tovrik::MapEditor {
 class ObjectPlacementController;
 class PaletteManager;
 
-class MapEditorManager : public engine::Component {
+class MapEditorManager : public engine::Component,
+                         public Tovrik::Core::SceneSingleton<MapEditorManager> {
     ENGINE_COMPONENT(MapEditorManager)
 
 public:
     static constexpr const char* USER_MAP_NAMES_KEY = UserMapStorage::USER_MAP_NAMES_KEY;
     static constexpr const char* TEMP_USER_MAP_KEY = UserMapStorage::TEMP_USER_MAP_KEY;
-
-    // The manager of the editor scene, or none once the scene is left.
-    static MapEditorManager* Instance() { return instance_.Get(); }
 
     const PrefabCatalogSO* catalog = nullptr;
     engine::Ref<engine::Transform> paletteContent;
@@ -127,7 +126,6 @@ private:
     std::string ListedNameSharingFile(const std::string& mapName) const;
     std::vector<engine::GameObject*> PlacedObjects() const;
 
-    inline static engine::Ref<MapEditorManager> instance_;
     bool duplicate_ = false;
     engine::RoutineHandle noticeRoutine_;
     engine::RoutineHandle listHoldRoutine_;

@@ -56,7 +56,7 @@ bool NameSuggestsRaceBehaviour(std::string name) {
 }  // namespace
 
 void ObjectPlacementController::Awake() {
-    instance_ = this;
+    TakeInstance(*this);
     if (!editorCamera) editorCamera = engine::Camera::main();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
+#include "game/core/LatestInstance.h"
 #include "game/editor/PrefabType.h"
 
 namespace engine {
@@ -24,13 +25,11 @@ namespace Tovrik::MapEditor {
 
 class EditableObject;
 
-class ObjectPlacementController : public engine::Component {
+class ObjectPlacementController : public engine::Component,
+                                  public Tovrik::Core::LatestInstance<ObjectPlacementController> {
     ENGINE_COMPONENT(ObjectPlacementController)
 
 public:
-    // The controller of the current scene; set when it wakes.
-    static ObjectPlacementController* Instance() { return instance_.Get(); }
-
     static constexpr float kProbeRadius = 0.1f;
     static constexpr float kTouchTolerance = 0.05f;
     static constexpr int kGhostCapability = 61;  // every flag but FreeRotate
@@ -70,7 +69,6 @@ private:
     engine::Vec2 GhostExtents() const;
     bool IsUnderABar(engine::Vec2 p) const;
 
-    inline static engine::Ref<ObjectPlacementController> instance_;
     engine::Ref<engine::Transform> ghost;
     const engine::Template* runtimePrefab = nullptr;
     PrefabType currentId{};

@@ -32,12 +32,10 @@ constexpr float kCloseTimeShare = 0.7f;
 }  // namespace
 
 void BettingPanel::Awake() {
-    if (BettingPanel* existing = instance_.Get(); existing && existing != this) {
+    if (!ClaimSceneInstance(*this)) {
         Log::Warning("[BettingPanel] Another instance already exists. Destroying this one.");
-        engine::Destroy(&gameObject());
         return;
     }
-    instance_ = this;
     if (!canvasGroup) canvasGroup = GetComponent<engine::CanvasGroup>();
     if (!panelRect) panelRect = dynamic_cast<engine::RectTransform*>(&transform());
     if (!audioSource) audioSource = GetComponent<engine::AudioSource>();
@@ -56,7 +54,7 @@ void BettingPanel::Awake() {
 }
 
 void BettingPanel::OnDestroy() {
-    if (instance_ == this) instance_.Reset();
+    ReleaseSceneInstance(*this);
     if (startRaceButton) startRaceButton->onClick.RemoveListener(startListener_);
     if (skipBettingButton) skipBettingButton->onClick.RemoveListener(skipListener_);
     if (closeButton) closeButton->onClick.RemoveListener(closeListener_);

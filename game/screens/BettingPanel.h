@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
+#include "game/core/SceneSingleton.h"
 
 namespace engine {
 class AudioClip;
@@ -27,14 +28,11 @@ class SquareController;
 
 class BetItemUI;
 
-class BettingPanel : public engine::Component {
+class BettingPanel : public engine::Component, public Tovrik::Core::SceneSingleton<BettingPanel> {
     ENGINE_COMPONENT(BettingPanel)
 
 public:
     using SquareController = Tovrik::Entities::SquareController;
-
-    // The panel of the loaded race scene.
-    static BettingPanel* Instance() { return instance_.Get(); }
 
     const engine::Template* betItemPrefab = nullptr;  // its root carries a BetItemUI
     engine::Ref<engine::RectTransform> betItemContainer;
@@ -83,8 +81,6 @@ private:
     void Play(const engine::AudioClip* clip);
     void KillAnimations();
     void StartRace();
-
-    inline static engine::Ref<BettingPanel> instance_;
 
     std::vector<engine::Ref<BetItemUI>> activeBetItems;
     int totalBetAmount = 0;  // the book's placed total, as last shown

@@ -14,7 +14,7 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
-#include "game/core/Singleton.h"
+#include "game/core/LongLivedSingleton.h"
 
 namespace engine {
 class Button;
@@ -26,7 +26,7 @@ class Transform;
 }  // namespace engine
 
 class DailyRewardManager : public engine::Component,
-                           public Tovrik::Core::Singleton<DailyRewardManager> {
+                           public Tovrik::Core::LongLivedSingleton<DailyRewardManager> {
     ENGINE_COMPONENT(DailyRewardManager)
 
 public:

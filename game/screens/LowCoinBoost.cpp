@@ -9,17 +9,14 @@
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Template.h"
-#include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTweens.h"
 #include "game/core/PlayerData.h"
 #include "game/screens/BettingPanel.h"
+#include "game/screens/CoinFlight.h"
 #include "game/screens/CoinAmountText.h"
 #include "game/screens/ConfirmCoinAdPanelUI.h"
 #include "game/screens/MapUIController.h"
@@ -36,10 +33,6 @@ using Tovrik::Core::PlayerData;
 namespace {
 
 constexpr float kHideTimeShare = 0.7f;  // of the appearance's length
-
-float U(float a, float b) {
-    return engine::Random::Default().NextFloat(a, b);
-}
 
 bool IsShown(const engine::Button& button) {
     return button.gameObject().activeSelf();
@@ -202,20 +195,20 @@ engine::Routine MapUIController::AnimateRewardedCoinsToTarget(int, int balanceBe
             "[MapUIController] AnimatedCoinPrefab is not assigned. Cannot animate the rewarded "
             "coins.");
         UpdateCoinsDisplay();
-        co_return;
+        return {};
     }
     if (!coinAdsButton || !coinDisplayTargetRect) {
         Log::Error(
             "[MapUIController] CoinAdsButton or CoinDisplayTargetRect is not assigned. Cannot "
             "determine animation path.");
         UpdateCoinsDisplay();
-        co_return;
+        return {};
     }
     engine::Camera* camera = UiCamera(gameObject());
     if (!camera) {
         Log::Error("[MapUIController] Cannot find a suitable UI Camera for coordinate conversion.");
         UpdateCoinsDisplay();
-        co_return;
+        return {};
     }
     auto* parent = dynamic_cast<RectTransform*>(&transform());
     if (!parent) {
@@ -224,7 +217,16 @@ engine::Routine MapUIController::AnimateRewardedCoinsToTarget(int, int balanceBe
     }
     if (!parent) {
         UpdateCoinsDisplay();
-        co_return;
+        return {};
+    }
+    auto countUp = [this, balanceBefore] {
+        if (PlayerData* player = PlayerData::Instance())
+            StartRoutine(AnimateCoinDisplayCount(balanceBefore, player->CurrentCoins(),
+                                                 rewardedNumberCountingDuration));
+    };
+    if (numberOfCoinsToAnimateForReward <= 0) {
+        countUp();
+        return {};
     }
     // Screen-space canvases place their rectangles in screen pixels: a rectangle's world
     // position is its point on the screen.
@@ -234,66 +236,42 @@ engine::Routine MapUIController::AnimateRewardedCoinsToTarget(int, int balanceBe
             local = parent->InverseTransformPoint(engine::Vec3{screen}).xy();
         return local;
     };
-    const Vec2 start = toParent(coinAdsButton->transform().position().xy());
     const engine::Vec3 ear = camera->transform().position();
-    const float d = rewardedCoinAnimationDuration;
-
-    for (int i = 0; i < numberOfCoinsToAnimateForReward; ++i) {
-        GameObject* coin = engine::Instantiate(*animatedCoinPrefab, parent);
-        _activeRewardedCoins.emplace_back(coin);
-        auto* rect = dynamic_cast<RectTransform*>(&coin->transform());
-        if (!rect) {
-            std::erase(_activeRewardedCoins, engine::Ref<GameObject>(coin));
-            engine::Destroy(coin);
-            continue;
-        }
-        auto* group = coin->GetComponent<engine::CanvasGroup>();
-        if (!group) group = coin->AddComponent<engine::CanvasGroup>();
-        rect->SetLocalPosition(start + engine::Random::Default().NextInUnitDisc() * 20);
-        const float startScale = U(0.8f, 1.2f);
-        rect->SetLocalScale({startScale, startScale, startScale});
-        group->alpha = 1;
-        const Vec2 landing = toParent(coinDisplayTargetRect->position().xy() +
-                                      engine::Random::Default().NextInUnitDisc() *
-                                          rewardedCoinTargetSpread);
-        if (coinFlySoundForReward)
-            engine::AudioSource::PlayClipAtPoint(*coinFlySoundForReward, ear, 0.5f);
-
-        const float endScale = U(0.5f, 0.7f);
-        const auto angle = static_cast<float>(engine::Random::Default().NextInt(-180, 180));
-        // Each track at its own time: the move and the turn over the whole flight, the shrink
-        // after the first fifth, the fade over the last three tenths.
-        engine::Sequence::Create()
-            .Insert(0, Tween::LocalMove(*rect, landing, d).SetEase(Ease::InOutSine))
-            .Insert(0.2f * d, Tween::Scale(*rect, endScale, 0.8f * d))
-            .Insert(0, Tween::LocalRotate(*rect, angle, d, engine::RotateMode::Beyond360))
-            .Insert(0.7f * d, engine::UiTweens::Fade(*group, 0, 0.3f * d).SetEase(Ease::InQuad))
-            .SetUpdate(engine::UpdateMode::Real)
-            .SetTarget(coin)
-            .SetLink(gameObject())
-            .OnComplete([this, ref = engine::Ref<GameObject>(coin), balanceBefore, ear] {
+    const engine::Ref<RectTransform> target = coinDisplayTargetRect;
+    // The move and the turn over the whole flight, the shrink after its first fifth, the fade
+    // over its last three tenths.
+    return FlyCoins({
+        .coin = animatedCoinPrefab,
+        .parent = parent,
+        .owner = &gameObject(),
+        .start = toParent(coinAdsButton->transform().position().xy()),
+        .landing =
+            [this, target, toParent](const RectTransform&) {
+                const Vec2 centre = target ? target->position().xy() : Vec2{};
+                return toParent(centre + engine::Random::Default().NextInUnitDisc() *
+                                             rewardedCoinTargetSpread);
+            },
+        .coins = numberOfCoinsToAnimateForReward,
+        .duration = rewardedCoinAnimationDuration,
+        .spawnInterval = rewardedCoinSpawnInterval,
+        .shrink = {0.2f, 0.8f},
+        .turn = {0, 1},
+        .turnBy = false,
+        .fade = {0.7f, 0.3f},
+        .addFadeGroup = true,
+        .inFlight = &_activeRewardedCoins,
+        .onLaunch =
+            [this, ear] {
+                if (coinFlySoundForReward)
+                    engine::AudioSource::PlayClipAtPoint(*coinFlySoundForReward, ear, 0.5f);
+            },
+        .onLand =
+            [this, ear] {
                 if (coinCollectSoundForReward)
                     engine::AudioSource::PlayClipAtPoint(*coinCollectSoundForReward, ear, 0.7f);
-                LandRewardedCoin(ref, balanceBefore);
-            });
-
-        co_await engine::WaitRealSeconds(rewardedCoinSpawnInterval);
-    }
-    if (numberOfCoinsToAnimateForReward <= 0) {
-        PlayerData* player = PlayerData::Instance();
-        StartRoutine(AnimateCoinDisplayCount(balanceBefore, player ? player->CurrentCoins() : 0,
-                                             rewardedNumberCountingDuration));
-    }
-}
-
-void MapUIController::LandRewardedCoin(const engine::Ref<GameObject>& coin, int balanceBefore) {
-    std::erase_if(_activeRewardedCoins,
-                  [&coin](const engine::Ref<GameObject>& c) { return !c || c == coin; });
-    if (coin) engine::Destroy(coin.Get());
-    if (!_activeRewardedCoins.empty()) return;
-    if (PlayerData* player = PlayerData::Instance())
-        StartRoutine(AnimateCoinDisplayCount(balanceBefore, player->CurrentCoins(),
-                                             rewardedNumberCountingDuration));
+            },
+        .onAllLanded = countUp,
+    });
 }
 
 engine::Routine MapUIController::AnimateCoinDisplayCount(int startAmount, int endAmount,
@@ -309,27 +287,13 @@ engine::Routine MapUIController::AnimateCoinDisplayCount(int startAmount, int en
         co_return;
     }
     // Bound to this screen and its label: leaving the race mid-count writes to nothing gone.
-    Tween::Number(static_cast<float>(startAmount), static_cast<float>(endAmount), duration,
-                  [label](float value) {
-                      label->text =
-                          FormatCoinAmount(static_cast<int>(engine::RoundHalfToEven(value)));
-                  })
-        .SetTarget(label)
-        .SetUpdate(engine::UpdateMode::Real)
-        .SetLink(gameObject())
-        .OnComplete([label, endAmount, evaluateButton] {
-            label->text = FormatCoinAmount(endAmount);
-            evaluateButton();
-        });
+    CountCoinText(*label, startAmount, endAmount, duration,
+                  [](long long value) { return FormatCoinAmount(static_cast<int>(value)); },
+                  evaluateButton)
+        .SetLink(gameObject());
     co_await engine::NextFrame();
 }
 
 void MapUIController::DestroyRewardedCoins() {
-    for (const engine::Ref<GameObject>& coin : _activeRewardedCoins) {
-        if (!coin) continue;
-        Tween::KillTarget(*coin);
-        Tween::KillTarget(coin->transform());
-        engine::Destroy(coin.Get());
-    }
-    _activeRewardedCoins.clear();
+    DestroyCoinsInFlight(_activeRewardedCoins);
 }

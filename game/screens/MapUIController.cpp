@@ -23,12 +23,10 @@ using Tovrik::Core::GameState;
 using Tovrik::Core::PlayerData;
 
 void MapUIController::Awake() {
-    if (MapUIController* existing = instance_.Get(); existing && existing != this) {
+    if (!ClaimSceneInstance(*this)) {
         duplicate_ = true;
-        engine::Destroy(&gameObject());
         return;
     }
-    instance_ = this;
     CheckReferences();
 
     GameManager* race = GameManager::Instance();
@@ -98,7 +96,7 @@ void MapUIController::OnDisable() {
 
 void MapUIController::OnDestroy() {
     if (duplicate_) return;
-    if (instance_ == this) instance_.Reset();
+    ReleaseSceneInstance(*this);
     if (startRaceButton) startRaceButton->onClick.RemoveListener(startListener_);
     if (openBettingButton) openBettingButton->onClick.RemoveListener(openBettingListener_);
     if (pauseButton) pauseButton->onClick.RemoveListener(pauseListener_);
@@ -214,7 +212,7 @@ engine::RectTransform* MapUIController::GetMainCoinDisplayTargetRect() const {
 }
 
 void MapUIController::Describe(nlohmann::json& out) const {
-    out["isInstance"] = instance_ == this;
+    out["isInstance"] = Instance() == this;
     out["startPanelShown"] = uiStartPanel && uiStartPanel->activeSelf();
     out["startButtonPulsing"] = _startButtonTween.IsActive();
     out["coinAdsButtonShown"] = coinAdsButton && coinAdsButton->gameObject().activeSelf();

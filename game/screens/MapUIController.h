@@ -11,6 +11,7 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
+#include "game/core/SceneSingleton.h"
 
 namespace engine {
 class AudioClip;
@@ -25,13 +26,11 @@ class BettingPanel;
 class ConfirmCoinAdPanelUI;
 class PauseMenu;
 
-class MapUIController : public engine::Component {
+class MapUIController : public engine::Component,
+                        public Tovrik::Core::SceneSingleton<MapUIController> {
     ENGINE_COMPONENT(MapUIController)
 
 public:
-    // The screen of the loaded race scene.
-    static MapUIController* Instance() { return instance_.Get(); }
-
     engine::Ref<engine::GameObject> uiStartPanel;
     engine::Ref<engine::Button> startRaceButton;
     engine::Ref<engine::Button> openBettingButton;
@@ -105,10 +104,7 @@ private:
     PauseMenu* PausePanel() const;
     void CheckReferences() const;
     void StartStartButtonPulse();
-    void LandRewardedCoin(const engine::Ref<engine::GameObject>& coin, int balanceBefore);
     void DestroyRewardedCoins();
-
-    inline static engine::Ref<MapUIController> instance_;
 
     engine::Tween _startButtonTween;
     engine::Tween _coinAdsButtonTween;

@@ -13,16 +13,15 @@
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Template.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/PlayerData.h"
 #include "game/race/SquareController.h"
+#include "game/screens/CoinFlight.h"
 #include "game/screens/VictoryPanelUI.h"
 
 using engine::Color;
@@ -226,58 +225,45 @@ void VictoryPanelUI::AnimateWinnerImage() {
 
 engine::Routine VictoryPanelUI::AnimateCoinsToTarget(int totalAmountWon) {
     PlayerData* player = PlayerData::Instance();
-    if (!player) co_return;
+    if (!player) return {};
     const int initial = player->CurrentCoins() - totalAmountWon;
     // Centres on the screen, not pivots: a rectangle anchored by a corner has its pivot there.
     const Vec2 start = betResultIconImage
                            ? ToPanelLocal(betResultIconImage->rectTransform().worldRect().center())
                            : PanelCentre();
-    const float d = coinAnimationDuration;
-    for (int i = 0; i < numberOfCoinsToAnimate && animatedCoinPrefab; ++i) {
-        GameObject* coin = engine::Instantiate(*animatedCoinPrefab, &transform());
-        activeAnimatedCoins.emplace_back(coin);
-        auto* rect = dynamic_cast<RectTransform*>(&coin->transform());
-        if (!rect) {
-            Remove(engine::Ref<GameObject>(coin), activeAnimatedCoins);
-            continue;
-        }
-        for (engine::Graphic* graphic : coin->GetComponentsInChildren<engine::Graphic>(true))
-            graphic->raycastTarget = false;
-        rect->SetLocalPosition(start + Rng().NextInUnitDisc() * 20);
-        rect->SetLocalScale(Uniform(U(0.8f, 1.2f)));
-        Vec2 landing = mainCoinDisplayTargetRect ? mainCoinDisplayTargetRect->worldRect().center()
-                                                 : rect->position().xy();
-        landing +=
-            Vec2{U(-coinTargetSpread, coinTargetSpread), U(-coinTargetSpread, coinTargetSpread)};
-        landing = ToPanelLocal(landing);
-        Play(coinFlySound, U(0.7f, 1.0f));
-
-        Sequence flight =
-            Sequence::Create()
-                .Insert(0, Tween::LocalMove(*rect, landing, d).SetEase(Ease::InOutSine))
-                .Insert(0.2f * d, Tween::Scale(*rect, U(0.5f, 0.7f), 0.8f * d))
-                .Insert(0.2f * d, Tween::LocalRotate(*rect, static_cast<float>(Whole(-180, 179)), d,
-                                                     engine::RotateMode::Beyond360)
-                                      .SetRelative());
-        if (auto* group = coin->GetComponent<engine::CanvasGroup>())
-            flight.Insert(0.9f * d,
-                          engine::UiTweens::Fade(*group, 0, 0.3f * d).SetEase(Ease::InQuad));
-        flight.SetUpdate(engine::UpdateMode::Real)
-            .SetTarget(coin)
-            .SetLink(gameObject())
-            .OnComplete(
-                [this, ref = engine::Ref<GameObject>(coin), initial] { LandCoin(ref, initial); });
-
-        co_await engine::WaitRealSeconds(coinSpawnInterval);
-    }
-}
-
-void VictoryPanelUI::LandCoin(const engine::Ref<GameObject>& coin, int balanceBefore) {
-    Play(coinCollectSound, U(0.8f, 1.0f));
-    Remove(coin, activeAnimatedCoins);
-    if (!activeAnimatedCoins.empty()) return;
-    if (PlayerData* player = PlayerData::Instance())
-        AnimateCoinDisplayCount(balanceBefore, player->CurrentCoins());
+    // The move over the flight, the shrink and the turn after its first fifth, then a fade
+    // that ends two tenths after the coin arrives.
+    return FlyCoins({
+        .coin = animatedCoinPrefab,
+        .parent = PanelRect(),
+        .owner = &gameObject(),
+        .start = start,
+        .landing =
+            [this](const RectTransform& coin) {
+                Vec2 landing = mainCoinDisplayTargetRect
+                                   ? mainCoinDisplayTargetRect->worldRect().center()
+                                   : coin.position().xy();
+                landing += Vec2{U(-coinTargetSpread, coinTargetSpread),
+                                U(-coinTargetSpread, coinTargetSpread)};
+                return ToPanelLocal(landing);
+            },
+        .coins = numberOfCoinsToAnimate,
+        .duration = coinAnimationDuration,
+        .spawnInterval = coinSpawnInterval,
+        .shrink = {0.2f, 0.8f},
+        .turn = {0.2f, 1},
+        .turnBy = true,
+        .fade = {0.9f, 0.3f},
+        .addFadeGroup = false,
+        .inFlight = &activeAnimatedCoins,
+        .onLaunch = [this] { Play(coinFlySound, U(0.7f, 1.0f)); },
+        .onLand = [this] { Play(coinCollectSound, U(0.8f, 1.0f)); },
+        .onAllLanded =
+            [this, initial] {
+                if (PlayerData* p = PlayerData::Instance())
+                    AnimateCoinDisplayCount(initial, p->CurrentCoins());
+            },
+    });
 }
 
 void VictoryPanelUI::AnimateCoinDisplayCount(int startAmount, int endAmount) {
@@ -285,12 +271,8 @@ void VictoryPanelUI::AnimateCoinDisplayCount(int startAmount, int endAmount) {
     if (!label) return;
     label->text = engine::FormatN0(startAmount);
     // The label is the target: once its scene unloads the count stops without touching it.
-    Tween::Number(
-        static_cast<float>(startAmount), static_cast<float>(endAmount), numberCountingDuration,
-        [label](float value) { label->text = engine::FormatN0(engine::RoundHalfToEven(value)); })
-        .SetTarget(label)
-        .SetUpdate(engine::UpdateMode::Real)
-        .OnComplete([label, endAmount] { label->text = engine::FormatN0(endAmount); });
+    CountCoinText(*label, startAmount, endAmount, numberCountingDuration,
+                  [](long long value) { return engine::FormatN0(value); });
 }
 
 void VictoryPanelUI::CleanupEffects() {
@@ -301,13 +283,7 @@ void VictoryPanelUI::CleanupEffects() {
     confettiObjects.clear();
     for (LiveSequence& live : effectSequences) live.sequence.Kill();
     effectSequences.clear();
-    for (const engine::Ref<GameObject>& coin : activeAnimatedCoins) {
-        if (!coin) continue;
-        Tween::KillTarget(*coin);
-        Tween::KillTarget(coin->transform());
-        engine::Destroy(coin.Get());
-    }
-    activeAnimatedCoins.clear();
+    DestroyCoinsInFlight(activeAnimatedCoins);
 }
 
 void VictoryPanelUI::Track(Sequence& sequence, std::function<void()> done) {

@@ -130,7 +130,6 @@ private:
     // Drops the object from the list and destroys it.
     static void Remove(const engine::Ref<engine::GameObject>& effect,
                        std::vector<engine::Ref<engine::GameObject>>& list);
-    void LandCoin(const engine::Ref<engine::GameObject>& coin, int balanceBefore);
     void Leave(std::string scene);
 
     engine::Ref<engine::CanvasGroup> cg;

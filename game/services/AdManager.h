@@ -12,7 +12,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
-#include "game/core/Singleton.h"
+#include "game/core/LongLivedSingleton.h"
 
 namespace engine::ads {
 struct AdInfo;
@@ -20,7 +20,7 @@ struct AdError;
 struct Placement;
 }  // namespace engine::ads
 
-class AdManager : public engine::Component, public Tovrik::Core::Singleton<AdManager> {
+class AdManager : public engine::Component, public Tovrik::Core::LongLivedSingleton<AdManager> {
     ENGINE_COMPONENT(AdManager)
 
 public:

@@ -11,7 +11,7 @@
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
-#include "game/core/Singleton.h"
+#include "game/core/LongLivedSingleton.h"
 #include "game/services/AnalyticsValue.h"
 
 namespace engine::analytics {
@@ -19,7 +19,7 @@ class Event;
 }
 
 class AnalyticsManager : public engine::Component,
-                         public Tovrik::Core::Singleton<AnalyticsManager> {
+                         public Tovrik::Core::LongLivedSingleton<AnalyticsManager> {
     ENGINE_COMPONENT(AnalyticsManager)
 
 public:

@@ -9,9 +9,10 @@
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
-#include "game/core/Singleton.h"
+#include "game/core/LongLivedSingleton.h"
 
-class ConsentManager : public engine::Component, public Tovrik::Core::Singleton<ConsentManager> {
+class ConsentManager : public engine::Component,
+                       public Tovrik::Core::LongLivedSingleton<ConsentManager> {
     ENGINE_COMPONENT(ConsentManager)
 
 public:

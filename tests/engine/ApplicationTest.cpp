@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <stdexcept>
 
 #include "engine/app/Application.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Runtime.h"
 #include "tests/support/LogCapture.h"
 
@@ -25,6 +29,24 @@ public:
     }
 };
 
+// Asks for the end of the program in its third fixed step, and counts what runs after it.
+class QuitsInThirdStep : public Component {
+    ENGINE_COMPONENT(QuitsInThirdStep)
+public:
+    inline static std::function<void()> askToQuit;
+    inline static int steps = 0;
+    inline static int updatesAfterAsking = 0;
+    inline static bool toldOfQuit = false;
+
+    void FixedUpdate() override {
+        if (++steps == 3) askToQuit();
+    }
+    void Update() override {
+        if (steps >= 3) ++updatesAfterAsking;
+    }
+    void OnApplicationQuit() override { toldOfQuit = true; }
+};
+
 class ApplicationTest : public ::testing::Test {
 protected:
     std::filesystem::path dir =
@@ -38,22 +60,24 @@ protected:
     int Run(std::vector<std::string> args) {
         std::vector<const char*> argv{"tovrik", "--headless", "--data-dir", dir.c_str()};
         for (auto& a : args) argv.push_back(a.c_str());
-        GameDefinition game{.name = "greeter",
-                            .title = "Greeter",
-                            .dataFolder = "greeter",
-                            .version = "1.2.3",
-                            .firstScene = "Home",
-                            .registerContent =
-                                [](Runtime& rt) {
-                                    rt.scenes().Register("Home", [] {
-                                        GameObject::Create("Greeter")->AddComponent<Greeter>();
-                                    });
-                                    rt.scenes().Register("Away", [] {});
-                                    rt.scenes().Register("Broken", [] {
-                                        throw std::runtime_error("the art is missing");
-                                    });
-                                },
-                            .prepare = {}};
+        GameDefinition game{
+            .name = "greeter",
+            .title = "Greeter",
+            .dataFolder = "greeter",
+            .version = "1.2.3",
+            .firstScene = "Home",
+            .registerContent =
+                [](Runtime& rt) {
+                    rt.scenes().Register(
+                        "Home", [] { GameObject::Create("Greeter")->AddComponent<Greeter>(); });
+                    rt.scenes().Register("Away", [] {});
+                    rt.scenes().Register("Quitting", [] {
+                        GameObject::Create("Quitter")->AddComponent<QuitsInThirdStep>();
+                    });
+                    rt.scenes().Register("Broken",
+                                         [] { throw std::runtime_error("the art is missing"); });
+                },
+            .prepare = {}};
         return Application::Run(static_cast<int>(argv.size()), argv.data(), game);
     }
 
@@ -69,9 +93,21 @@ TEST_F(ApplicationTest, HeadlessRunOfSomeFramesExitsCleanly) {
 }
 
 TEST_F(ApplicationTest, WhatARunSetsEndsWithTheRun) {
-    EXPECT_EQ(Run({"--frames", "1", "--now", "2001-02-03T04:05:06Z"}), 0);
+    const std::string logFile = (dir / "run.log").string();
+    EXPECT_EQ(
+        Run({"--frames", "1", "--now", "2001-02-03T04:05:06Z", "--seed", "77", "--log", logFile}),
+        0);
     EXPECT_EQ(Application::version(), "");
     EXPECT_NE(DateTime::UtcToday().year, 2001);
+    EXPECT_EQ(Random::RunSeed(), 0u);
+    {
+        tests::LogCapture quiet;
+        Log::Info("Said after the run");
+    }
+    std::stringstream written;
+    written << std::ifstream(logFile).rdbuf();
+    EXPECT_NE(written.str().find("I Start-up:"), std::string::npos) << written.str();
+    EXPECT_EQ(written.str().find("Said after the run"), std::string::npos) << written.str();
 }
 
 TEST_F(ApplicationTest, AScriptLooksOnlyAtTheLinesOfItsOwnRun) {
@@ -148,8 +184,9 @@ TEST_F(ApplicationTest, BadOptionsAndUnknownCommandsAreReported) {
     EXPECT_EQ(Run({"--scene", "Nowhere", "--frames", "1"}), 2);
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("--frames takes a whole number\nUsage:"), std::string::npos) << said;
-    EXPECT_NE(said.find("There is no scene \"Nowhere\". The scenes are: Away, Broken, Home."),
-              std::string::npos)
+    EXPECT_NE(
+        said.find("There is no scene \"Nowhere\". The scenes are: Away, Broken, Home, Quitting."),
+        std::string::npos)
         << said;
     EXPECT_EQ(Run({"--script", Script("fly away\n")}), 1);
     EXPECT_TRUE(log.Has(LogType::Error, ":1: unknown command 'fly'"));
@@ -162,6 +199,23 @@ TEST_F(ApplicationTest, AFailureThatEscapesTheGameIsLoggedAndExitsTwo) {
               std::vector<std::string>{"Stopped by an unexpected failure: the art is missing"});
     // The run's machine services are let go: a next run starts clean.
     EXPECT_EQ(Run({"--frames", "2"}), 0);
+}
+
+// However long its frames, the loop stops after the step in which the end was asked for, and
+// the game is told of the quit.
+TEST_F(ApplicationTest, AQuitOrSigtermEndsTheRunAfterTheCurrentFixedStep) {
+    const std::vector<std::function<void()>> requests{[] { std::raise(SIGTERM); },
+                                                      [] { Application::Quit(); }};
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        SCOPED_TRACE(i);
+        QuitsInThirdStep::askToQuit = requests[i];
+        QuitsInThirdStep::steps = QuitsInThirdStep::updatesAfterAsking = 0;
+        QuitsInThirdStep::toldOfQuit = false;
+        EXPECT_EQ(Run({"--scene", "Quitting", "--frames", "100"}), 0);
+        EXPECT_EQ(QuitsInThirdStep::steps, 3);
+        EXPECT_EQ(QuitsInThirdStep::updatesAfterAsking, 0);
+        EXPECT_TRUE(QuitsInThirdStep::toldOfQuit);
+    }
 }
 
 TEST_F(ApplicationTest, HelpListsEveryOptionWithTheGamesOwnDefaults) {

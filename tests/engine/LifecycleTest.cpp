@@ -149,6 +149,17 @@ TEST_F(LifecycleTest, FixedStepsFollowScaledTimeAndStopAtTimeScaleZero) {
     EXPECT_EQ(Count("F:FixedUpdate"), 100);
 }
 
+// A long frame holds many fixed steps; asked to stop after one, the frame ends there.
+TEST_F(LifecycleTest, AFrameAskedToStopEndsAfterTheCurrentFixedStep) {
+    GameObject::Create("F")->AddComponent<Recorder>();
+    ASSERT_TRUE(rt.Frame(Clock::kMaxFrameDelta, [] { return false; }));
+    const int whole = Count("F:FixedUpdate");
+    ASSERT_GT(whole, 3);
+    g_events.clear();
+    EXPECT_FALSE(rt.Frame(Clock::kMaxFrameDelta, [this] { return Count("F:FixedUpdate") == 3; }));
+    EXPECT_EQ(g_events, std::vector<std::string>(3, "F:FixedUpdate"));
+}
+
 TEST(FixedStepPhase, ARestartGivesTheSameStepsAfterItWhateverTheFramesBefore) {
     // Which of the next frames hold a fixed step, after 0 to 5 frames before the restart.
     std::vector<std::vector<int>> patterns;

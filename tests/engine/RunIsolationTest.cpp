@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Random.h"
 #include "engine/driver/ScriptDriver.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Runtime.h"
@@ -81,6 +84,20 @@ TEST(RunIsolationTest, ASecondRunInTheSameProcessSeesNothingOfTheFirst) {
         {"a handler of an ad event",
          [](Runtime&) { ads::AdMediation::OnInitializationCompleted().Connect([] {}); },
          [](Runtime&) { return ads::AdMediation::OnInitializationCompleted().Count() > 0; }},
+        {"the seed of all randomness", [](Runtime&) { Random::Seed(1234); },
+         [](Runtime&) {
+             Random next = Random::Default();
+             return Random::RunSeed() == 1234 ||
+                    next.NextInt(0, 1 << 30) == Random(1234).NextInt(0, 1 << 30);
+         }},
+        {"a simulated crash of the file writes", [](Runtime&) { SimulateCrashBeforeRename(true); },
+         [](Runtime&) {
+             const auto path = std::filesystem::temp_directory_path() / "tovrik-isolation.txt";
+             const bool crashed = !WriteAllTextAtomic(path.string(), "x").Ok();
+             std::filesystem::remove(path);
+             std::filesystem::remove(path.string() + ".tmp");
+             return crashed;
+         }},
         {"the start of the UTC clock",
          [](Runtime&) { DateTime::SetStart(DateTime::ParseUtc("2001-02-03T04:05:06Z")); },
          [](Runtime&) { return DateTime::UtcToday().year == 2001; }},

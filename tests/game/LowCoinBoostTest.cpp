@@ -6,6 +6,7 @@
 #include "content/services/Services.h"
 #include "engine/scene/Time.h"
 #include "game/screens/ConfirmCoinAdPanelUI.h"
+#include "tests/game/CoinFlightTracks.h"
 #include "tests/game/ScreenFixture.h"
 #include "tests/game/ServiceStandIns.h"
 
@@ -134,6 +135,17 @@ TEST_F(LowCoinBoostTest, AnEarnedVideoCreditsOnceFliesTenCoinsAndCountsUp) {
     // The shown video was used up, so the button went; at 900 a new one does not bring it back.
     Seconds(1);
     EXPECT_FALSE(ButtonShown());
+}
+
+// A rewarded coin flies 0.7 s, turning from its start, shrinking after a fifth of the flight
+// and fading over its last three tenths.
+TEST_F(LowCoinBoostTest, ARewardedCoinTurnsShrinksAndFadesOnTheBoostsTimings) {
+    Race(400);
+    services.network.settings().videoLength = 0.3;
+    Watch(std::nullopt);
+    tests::ExpectCoinTracksAt({.turn = 0, .shrink = 0.14, .fade = 0.49, .landing = 0.7},
+                              [this] { return screen().ActiveRewardedCoins(); },
+                              [this] { Step(); });
 }
 
 TEST_F(LowCoinBoostTest, ADeclineOrAnUnearnedVideoPaysNothingAndTheButtonStays) {

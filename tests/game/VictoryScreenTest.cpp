@@ -8,6 +8,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "game/screens/VictoryPanelUI.h"
+#include "tests/game/CoinFlightTracks.h"
 #include "tests/support/LogCapture.h"
 
 namespace screen_test {
@@ -233,6 +234,16 @@ TEST_F(VictoryScreenTest, AtTheBalanceCapTheLineAndTheCountUpShowOnlyTheCoinsCre
     EXPECT_EQ(labels[1], "2,147,483,000");  // the count-up starts from the balance before
     EXPECT_EQ(labels.back(), "2,147,483,647");
     EXPECT_EQ(player().CurrentCoins(), kFull);
+}
+
+// A coin of the win flies 0.6 s, turns and shrinks after a fifth of that, and fades over the
+// 0.18 s before it lands, 0.12 s after it arrived.
+TEST_F(VictoryScreenTest, AWonCoinTurnsShrinksAndFadesOnTheVictoryTimings) {
+    LoadRace({{"Bob", SquareColorType::Pink}}, 1500);
+    VictoryPanelUI& panel = ShowResult("Bob", BetResultData::BetWon(500));
+    tests::ExpectCoinTracksAt({.turn = 0.12, .shrink = 0.12, .fade = 0.54, .landing = 0.72},
+                              [&panel] { return panel.ActiveAnimatedCoins(); },
+                              [this] { Step(); });
 }
 
 TEST_F(VictoryScreenTest, TheCoinPillGrowsWithACountedUpBalanceInFull) {

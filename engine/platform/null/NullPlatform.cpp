@@ -18,8 +18,10 @@ public:
         Screen::Set(width_, height_, safeArea_);
         return {};
     }
+    bool QuitRequested() override { return false; }
     double NextFrameDelta() override { return 1.0 / 60.0; }
     void Vibrate() override {}
+    void OpenURL(const std::string&) override {}
 
 private:
     int width_, height_;

@@ -126,6 +126,11 @@ public:
         return out;
     }
 
+    bool QuitRequested() override {
+        SDL_PumpEvents();
+        return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
+    }
+
     // Frames start on a grid of 60 a second: the loop sleeps to the next start, and a frame
     // that ran late moves the grid instead of hurrying the frames after it.
     double NextFrameDelta() override {
@@ -144,6 +149,10 @@ public:
 
     void Vibrate() override {
         if (haptic_) SDL_HapticRumblePlay(haptic_, 0.5f, 100);
+    }
+    void OpenURL(const std::string& url) override {
+        if (SDL_OpenURL(url.c_str()) != 0)
+            Log::Warning("The link {} could not be opened: {}", url, SDL_GetError());
     }
     void StartTextInput() override { SDL_StartTextInput(); }
     void StopTextInput() override { SDL_StopTextInput(); }

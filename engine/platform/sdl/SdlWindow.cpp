@@ -2,6 +2,8 @@
 
 namespace engine::sdl {
 namespace {
+// Process-wide, as the window is: the backend that opens it outlives every runtime of its run
+// and clears this as it closes the window.
 SDL_Window* g_window = nullptr;
 }
 

@@ -5,22 +5,19 @@
 
 #include "engine/core/Object.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/FirstLiveCopy.h"
 
 namespace Tovrik::Core {
 
 template <class T>
-class Singleton {
+class LongLivedSingleton {
 public:
     static T* Instance() { return instance_.Get(); }
 
 protected:
     // Call first in Awake; false means this copy is a duplicate and is already going away.
     static bool ClaimInstance(T& self) {
-        if (T* existing = instance_.Get(); existing && existing != &self) {
-            engine::Destroy(&self.gameObject());
-            return false;
-        }
-        instance_ = &self;
+        if (!ClaimAsFirstLiveCopy(instance_, self)) return false;
         engine::DontDestroyOnLoad(&self.gameObject());
         return true;
     }
