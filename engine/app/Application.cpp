@@ -111,7 +111,6 @@ int RunGame(int argc, const char* const* argv, const GameDefinition& game) {
     std::unique_ptr<PlatformBackend> backend;
     if (!options.headless) backend = PlatformBackend::CreateSdl(settings);
     if (!backend) {
-        if (!options.headless) Log::Warning("Running headless.");
         options.headless = true;
         backend = PlatformBackend::CreateNull(settings);
     }
