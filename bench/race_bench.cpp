@@ -104,8 +104,9 @@ private:
 };
 
 // (b) and (c): squares spread over a walled arena and launched; the engine's storm and the same
-// bodies in a bare world then advance in turns, ten frames at a time, so that both see the same
-// load on a busy machine. The ratio is the median over the turns.
+// bodies in a bare world then advance in turns, two frames at a time, so that both see the same
+// load on a busy machine. The ratio is the median over the turns: fifty of them even in the
+// shortest storm, so that a rerun gives the same median.
 void CloneStorm(int count, int frames) {
     Random::Seed(3);
     Game game;
@@ -140,11 +141,12 @@ void CloneStorm(int count, int frames) {
     const double step = engine::Clock::kFixedStep;
     auto engineFrame = [&] { game.rt.Frame(step); };
     auto bareFrame = [&] { bare.Frame(); };
-    const int chunk = 10, turns = frames / chunk;
+    const int chunk = 2, turns = frames / chunk;
     const TurnTimes times = TimeInTurns(turns, chunk, engineFrame, bareFrame);
     const double perFrame = 1000.0 / (chunk * turns);
-    std::printf("clone_storm squares=%d frame_ms=%.3f raw_box2d_ms=%.3f ratio=%.2f\n", count,
-                times.firstSeconds * perFrame, times.secondSeconds * perFrame, times.medianRatio);
+    std::printf("clone_storm squares=%d turns=%d frame_ms=%.3f raw_box2d_ms=%.3f ratio=%.3f\n",
+                count, turns, times.firstSeconds * perFrame, times.secondSeconds * perFrame,
+                times.medianRatio);
 }
 
 double PeakMemoryMb() {

@@ -119,7 +119,6 @@ std::unique_ptr<PlatformBackend> OpenBackend(Options& options, const GameDefinit
     std::unique_ptr<PlatformBackend> backend;
     if (!options.headless) backend = PlatformBackend::CreateSdl(settings);
     if (!backend) {
-        if (!options.headless) Log::Warning("Running headless.");
         options.headless = true;
         backend = PlatformBackend::CreateNull(settings);
     }

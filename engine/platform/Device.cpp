@@ -1,5 +1,7 @@
 #include "engine/platform/Device.h"
 
+#include <SDL_platform.h>
+
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -37,6 +39,10 @@ const std::string& Device::persistentDataPath() {
         Log::Warning("No data folder outside a run; using {}", s.dataFolder);
     }
     return s.dataFolder;
+}
+
+std::string Device::platform() {
+    return SDL_GetPlatform();
 }
 
 bool Device::isHeadless() {

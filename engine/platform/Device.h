@@ -17,7 +17,8 @@ public:
 
     // Where preferences and user files are kept.
     static const std::string& persistentDataPath();
-    static std::string platform() { return "Linux"; }
+    // The operating system the game runs on, as SDL names it: "Linux", "Android", "Windows"...
+    static std::string platform();
     // True outside a run as well: then nothing is shown.
     static bool isHeadless();
 

@@ -1,12 +1,14 @@
 #include "engine/platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <fmt/format.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -40,6 +42,31 @@ int CloseKeepingErrno(int fd) {
     const int error = errno;
     ::close(fd);
     return error;
+}
+
+std::string TooLarge(const std::string& path, std::size_t maxBytes) {
+    return fmt::format("cannot read {}: larger than {} bytes", path, maxBytes);
+}
+
+// Reads the open file to its end and closes it; more than `maxBytes` is an error (the file grew).
+FileResult<std::string> ReadToEnd(int fd, const std::string& path, std::size_t maxBytes) {
+    std::string text;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count == 0) break;
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            return {.error = Failure("read", path, CloseKeepingErrno(fd))};
+        }
+        text.append(buffer, static_cast<std::size_t>(count));
+        if (text.size() > maxBytes) {
+            ::close(fd);
+            return {.error = TooLarge(path, maxBytes)};
+        }
+    }
+    ::close(fd);
+    return {.value = std::move(text), .error = {}};
 }
 
 // Writes all of the text, through partial writes and interruptions.
@@ -95,19 +122,24 @@ bool Exists(const std::string& path) {
 FileResult<std::string> ReadAllText(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return {.error = Failure("open", path, errno)};
-    std::string text;
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count == 0) break;
-        if (count < 0) {
-            if (errno == EINTR) continue;
-            return {.error = Failure("read", path, CloseKeepingErrno(fd))};
-        }
-        text.append(buffer, static_cast<std::size_t>(count));
+    return ReadToEnd(fd, path, std::string::npos);
+}
+
+FileResult<std::string> ReadRegularFile(const std::string& path, std::size_t maxBytes) {
+    // Not blocking: opening a FIFO would otherwise wait for a writer that never comes.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return {.error = Failure("open", path, errno)};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return {.error = Failure("inspect", path, CloseKeepingErrno(fd))};
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return {.error = fmt::format("cannot read {}: not a regular file", path)};
     }
-    ::close(fd);
-    return {.value = std::move(text), .error = {}};
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        ::close(fd);
+        return {.error = TooLarge(path, maxBytes)};
+    }
+    return ReadToEnd(fd, path, maxBytes);
 }
 
 bool FitsFileName(std::string_view name) {

@@ -2,6 +2,7 @@
 // system's reason, ready for the log. Paths are UTF-8.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -25,6 +26,9 @@ std::string PathJoin(std::string_view folder, std::string_view name);
 FileResult<> CreateFolder(const std::string& path);
 bool Exists(const std::string& path);
 FileResult<std::string> ReadAllText(const std::string& path);
+// Reads a regular file of at most `maxBytes`. Anything else is an error, found without waiting on
+// it or reading it through: a folder, a FIFO, a device, a larger file.
+FileResult<std::string> ReadRegularFile(const std::string& path, std::size_t maxBytes);
 // Replaces the file whole or not at all: written beside it, synced, then renamed over it. On
 // failure the old file is untouched. Every file the game writes goes through here.
 FileResult<> WriteAllTextAtomic(const std::string& path, std::string_view text);

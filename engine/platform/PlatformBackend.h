@@ -42,7 +42,8 @@ public:
     virtual void StopTextInput() {}
 
     static std::unique_ptr<PlatformBackend> CreateNull(const PlatformSettings& settings);
-    // Nothing when no window can be opened (no display).
+    // Nothing, after one warning line that says why and that the run goes on headless, when no
+    // window can be opened or only one that nobody would see (no display).
     static std::unique_ptr<PlatformBackend> CreateSdl(const PlatformSettings& settings);
 };
 

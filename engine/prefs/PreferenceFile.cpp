@@ -4,12 +4,16 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -55,9 +59,12 @@ struct Section<float> {
     static constexpr const char* kind = "a float";
     static std::optional<float> Read(const json& j) {
         if (!j.is_number()) return std::nullopt;
-        const auto v = j.get<double>();
-        if (!(std::abs(v) <= std::numeric_limits<float>::max())) return std::nullopt;
-        return static_cast<float>(v);
+        // Whatever rounds to a finite float is one: the shortest decimal of the largest float,
+        // 3.4028235e38, lies a little beyond it.
+        static_assert(std::numeric_limits<float>::is_iec559);
+        const float v = static_cast<float>(j.get<double>());
+        if (!std::isfinite(v)) return std::nullopt;
+        return v;
     }
     // The float's shortest decimal, so the file says 0.8 and not 0.800000011920929, unless that
     // decimal read back as a double rounds to another float (a few do); then the exact value.
@@ -100,12 +107,16 @@ void ReadSection(const json& document, std::string_view source, PreferenceText& 
     }
 }
 
+bool IsSectionName(std::string_view name) {
+    return name == Section<int>::name || name == Section<float>::name ||
+           name == Section<std::string>::name;
+}
+
 // What makes the document unusable as a whole, or nothing.
 std::string Problem(const json& document, std::string_view source, PreferenceText& out) {
     if (!document.is_object()) return "not a JSON object";
     for (const auto& [name, section] : document.items()) {
-        if (name != Section<int>::name && name != Section<float>::name &&
-            name != Section<std::string>::name) {
+        if (!IsSectionName(name)) {
             out.notes.push_back(
                 fmt::format("Preferences {}: ignored the unknown member \"{}\"", source, name));
         } else if (!section.is_object()) {
@@ -115,6 +126,68 @@ std::string Problem(const json& document, std::string_view source, PreferenceTex
     return {};
 }
 
+// Parsing keeps the first of a repeated member, where the library would let the last replace it
+// without a word: a repeated section would take every value of the first one with it.
+class FirstOfRepeatedMembers {
+public:
+    FirstOfRepeatedMembers(std::string_view source, PreferenceText& out)
+        : source_(source), out_(out) {}
+
+    // The library tells no end of a value it was told to drop, so the open values are known by
+    // depth: an event at depth d lies inside the first d of them.
+    bool operator()(int depth, json::parse_event_t event, const json& parsed) {
+        const auto inside = static_cast<std::size_t>(depth);
+        switch (event) {
+            case json::parse_event_t::object_start:
+            case json::parse_event_t::array_start:
+                open_.resize(inside);
+                open_.push_back({.name = lastKey_,
+                                 .keys = {},
+                                 .dropped = lastKeyDropped_ || (!open_.empty() && open_.back().dropped)});
+                break;
+            case json::parse_event_t::key:
+                open_.resize(inside);
+                lastKey_ = parsed.get<std::string>();
+                lastKeyDropped_ = !open_.back().keys.insert(lastKey_).second;
+                if (lastKeyDropped_) Note(depth);
+                return !lastKeyDropped_;
+            default:
+                break;
+        }
+        return true;
+    }
+
+private:
+    struct Open {
+        std::string name;  // the member it is the value of
+        std::set<std::string, std::less<>> keys;
+        bool dropped;  // it or what holds it was dropped whole
+    };
+
+    // Only sections and their entries count: whatever lies deeper or outside is dropped anyway.
+    void Note(int depth) {
+        const Open& parent = open_.back();
+        if (parent.dropped) return;
+        if (depth == 1) {
+            out_.notes.push_back(fmt::format(
+                "Preferences {}: dropped a repeated \"{}\": used the first one", source_, lastKey_));
+        } else if (depth == 2 && IsSectionName(parent.name)) {
+            out_.notes.push_back(fmt::format(
+                "Preferences {}: dropped a repeated \"{}\" from \"{}\": used the first one",
+                source_, lastKey_, parent.name));
+        } else {
+            return;
+        }
+        ++out_.dropped;
+    }
+
+    std::string_view source_;
+    PreferenceText& out_;
+    std::vector<Open> open_;
+    std::string lastKey_;
+    bool lastKeyDropped_ = false;
+};
+
 }  // namespace
 
 PreferenceText ReadPreferences(std::string_view text, std::string_view source) {
@@ -122,7 +195,7 @@ PreferenceText ReadPreferences(std::string_view text, std::string_view source) {
     // Whatever the library throws (bad syntax, a number beyond double range, a deep nesting), the
     // text is unusable as a whole, never a reason to stop the game.
     try {
-        const json document = json::parse(text);
+        const json document = json::parse(text, FirstOfRepeatedMembers(source, out));
         out.problem = Problem(document, source, out);
         if (out.problem.empty()) {
             ReadSection<int>(document, source, out);

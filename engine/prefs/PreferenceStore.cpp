@@ -2,8 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
 #include <optional>
+#include <string>
+#include <system_error>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
@@ -12,10 +18,70 @@
 namespace engine {
 namespace {
 
-std::string FirstFreeBrokenPath(const std::string& path) {
-    for (int n = 1;; ++n) {
-        std::string candidate = fmt::format("{}.broken-{}", path, n);
+// Far beyond any real profile; a larger file is not one, and reading it would only cost memory.
+constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
+// Enough to look into a few bad starts; more only fill the folder.
+constexpr std::size_t kKeptBrokenCopies = 5;
+
+std::string BrokenPrefix(const std::string& path) {
+    return path + ".broken-";
+}
+
+std::string FolderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The numbers of the broken copies beside the file, lowest (oldest) first.
+std::vector<int> BrokenCopyNumbers(const std::string& path) {
+    const std::string prefix = BrokenPrefix(NameOf(path));
+    std::vector<int> numbers;
+    for (const std::string& name : ListFiles(FolderOf(path), "").value) {
+        if (!name.starts_with(prefix)) continue;
+        int n = 0;
+        const char* digits = name.data() + prefix.size();
+        const char* end = name.data() + name.size();
+        const auto [stop, error] = std::from_chars(digits, end, n);
+        if (error == std::errc() && stop == end && n > 0) numbers.push_back(n);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+// After the newest copy, so that the numbers keep telling the order of the copies.
+std::string NextBrokenPath(const std::string& path) {
+    const std::vector<int> numbers = BrokenCopyNumbers(path);
+    for (int n = numbers.empty() ? 1 : numbers.back() + 1;; ++n) {
+        std::string candidate = BrokenPrefix(path) + std::to_string(n);
         if (!Exists(candidate)) return candidate;
+    }
+}
+
+void RemoveOldBrokenCopies(const std::string& path) {
+    const std::vector<int> numbers = BrokenCopyNumbers(path);
+    if (numbers.size() <= kKeptBrokenCopies) return;
+    int removed = 0;
+    std::string failure;
+    for (std::size_t i = 0; i + kKeptBrokenCopies < numbers.size(); ++i) {
+        const FileResult<> gone = DeleteFile(BrokenPrefix(path) + std::to_string(numbers[i]));
+        if (gone.Ok()) {
+            ++removed;
+        } else if (failure.empty()) {
+            failure = gone.error;
+        }
+    }
+    if (failure.empty()) {
+        Log::Info("Preferences {}: removed {} older broken copies, keeping the newest {}", path,
+                  removed, kKeptBrokenCopies);
+    } else {
+        Log::Warning("Preferences {}: removed {} older broken copies, keeping the newest {}; {}",
+                     path, removed, kKeptBrokenCopies, failure);
     }
 }
 
@@ -30,9 +96,15 @@ PreferenceStore PreferenceStore::Open(std::string path) {
 
 void PreferenceStore::Load() {
     if (!Exists(path_)) return;
-    const FileResult<std::string> file = ReadAllText(path_);
-    PreferenceText read = file.Ok() ? ReadPreferences(file.value, path_) : PreferenceText{};
-    if (!file.Ok()) read.problem = file.error;
+    const FileResult<std::string> file = ReadRegularFile(path_, kMaxFileBytes);
+    if (!file.Ok()) {
+        // Nothing says that the profile in it is broken: it stays for a run that can read it.
+        Log::Error("Preferences: {}; left it in place, starting empty and not saving this run",
+                   file.error);
+        path_.clear();
+        return;
+    }
+    PreferenceText read = ReadPreferences(file.value, path_);
     for (const std::string& note : read.notes) Log::Warning(note);
     if (read.problem.empty()) {
         values_ = std::move(read.values);
@@ -40,11 +112,12 @@ void PreferenceStore::Load() {
         return;
     }
     // Kept for whoever investigates, and out of the way of the next save.
-    const std::string aside = FirstFreeBrokenPath(path_);
+    const std::string aside = NextBrokenPath(path_);
     const FileResult<> moved = RenameFile(path_, aside);
     if (moved.Ok()) {
         Log::Error("Preferences {}: {}; moved it to {} and starting empty", path_, read.problem,
                    aside);
+        RemoveOldBrokenCopies(path_);
     } else {
         Log::Error("Preferences {}: {}; {}; starting empty and not saving this run", path_,
                    read.problem, moved.error);
@@ -54,11 +127,12 @@ void PreferenceStore::Load() {
 
 void PreferenceStore::KeepCopy(const std::string& text, int dropped) {
     // The next save rewrites the file without what was dropped; the copy keeps it.
-    const std::string copy = FirstFreeBrokenPath(path_);
+    const std::string copy = NextBrokenPath(path_);
     const FileResult<> kept = WriteAllTextAtomic(copy, text);
     if (kept.Ok()) {
         Log::Warning("Preferences {}: kept a copy as {} before dropping {} value(s)", path_, copy,
                      dropped);
+        RemoveOldBrokenCopies(path_);
     } else {
         Log::Error("Preferences {}: no copy kept before dropping {} value(s): {}", path_, dropped,
                    kept.error);

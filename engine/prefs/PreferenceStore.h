@@ -1,6 +1,7 @@
 // The player's preferences: typed values under case-sensitive keys, kept in memory and saved to
 // one JSON file on Flush. A broken file never stops the game: it is set aside for inspection and
-// the store starts empty.
+// the store starts empty. A file that cannot be read stays where it is, and the run plays on
+// defaults without saving over it.
 #pragma once
 
 #include <optional>
@@ -15,9 +16,12 @@ class PreferenceStore {
 public:
     // Kept in memory only; Flush writes nothing.
     PreferenceStore() = default;
-    // Loads the file if there is one. A file that cannot be read or is not a preferences file
-    // is logged as an error and renamed to <path>.broken-N. Entries of the wrong type are dropped,
-    // each with a warning, after a copy of the file is kept as <path>.broken-N.
+    // Loads the file if there is one. A file that is not a preferences file is logged as an
+    // error and renamed to <path>.broken-N. Entries of the wrong type or repeated are dropped,
+    // each with a warning, after a copy of the file is kept as <path>.broken-N; N counts up, and
+    // only the newest few copies are kept. What cannot be read (no permission, not a regular
+    // file, beyond 16 MB) is logged as an error and left alone: the store starts empty and
+    // Flush writes nothing.
     static PreferenceStore Open(std::string path);
 
     bool HasKey(std::string_view key) const;

@@ -14,12 +14,13 @@ Runtime* g_current = nullptr;
 constexpr unsigned kAnyPhase = ~0u;
 
 // The components whose per-frame step is due, in search order: only those whose class overrides
-// the step.
+// the step. kAnyPhase takes every one, a component without any per-frame step as well.
 void GatherReceivers(const Runtime& rt, unsigned phase, std::vector<Ref<Component>>& out) {
     out.clear();
     rt.ForEachObject(false, [&](GameObject& go) {
         for (const auto& c : go.components())
-            if (c->ReceivesEvents() && (c->FramePhases() & phase)) out.emplace_back(c.get());
+            if (c->ReceivesEvents() && (phase == kAnyPhase || (c->FramePhases() & phase)))
+                out.emplace_back(c.get());
         return false;
     });
 }

@@ -8,12 +8,14 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/Time.h"
 
 namespace engine::analytics {
 namespace {
@@ -54,6 +56,12 @@ off_t WholeLinesEnd(int fd, off_t size) {
     return 0;
 }
 
+// Without a runtime (a tool driving the module itself) the clock stands still: flushes are then
+// the tool's own.
+double RealTime() {
+    return Runtime::Exists() ? Time::realtimeSinceStartup() : 0.0;
+}
+
 }  // namespace
 
 AnalyticsBackend::AnalyticsBackend(std::string dataFolder)
@@ -79,7 +87,11 @@ void AnalyticsBackend::InitializeAsync(std::function<void(const std::string&)> d
 }
 
 void AnalyticsBackend::BeginFrame() {
-    if (!completeNextFrame_) return;
+    if (completeNextFrame_) CompleteInitialization();
+    WriteWhenDue();
+}
+
+void AnalyticsBackend::CompleteInitialization() {
     completeNextFrame_ = false;
     std::string error;
     if (state_ == CoreState::Initializing) {
@@ -88,6 +100,17 @@ void AnalyticsBackend::BeginFrame() {
     }
     auto callbacks = std::exchange(waiting_, {});
     for (auto& done : callbacks) done(error);
+}
+
+void AnalyticsBackend::WriteWhenDue() {
+    if (pending_.empty() || RealTime() - firstPendingAt_ < kWriteDelay) return;
+    std::string error = Flush();
+    // A failing disk is said once, not every half second; the lines wait for the next try.
+    if (!error.empty() && error != lastWriteError_) {
+        Log::Error("Analytics events could not be written: {}", error);
+    }
+    if (!error.empty()) firstPendingAt_ = RealTime();
+    lastWriteError_ = std::move(error);
 }
 
 std::string AnalyticsBackend::StartDataCollection() {
@@ -114,6 +137,7 @@ std::string AnalyticsBackend::RecordEvent(const Event& event) {
     line["time"] = IsoTime(DateTime::UtcNow());
     line["event"] = event.name();
     line["parameters"] = std::move(parameters);
+    if (pending_.empty()) firstPendingAt_ = RealTime();
     pending_.push_back(line.dump());
     return {};
 }

@@ -1,6 +1,7 @@
 // The on-device analytics behind ServicesCore and AnalyticsService: one engine module that
-// completes the core's start in the next frame and keeps recorded events until a flush (or the
-// end of the run) appends them as JSON lines to the events file.
+// completes the core's start in the next frame and keeps recorded events until a flush, at the
+// latest half a second of real time after the first of them (or at the end of the run), appends
+// them as JSON lines to the events file: a run that is killed loses at most that half second.
 #pragma once
 
 #include <functional>
@@ -14,6 +15,9 @@ namespace engine::analytics {
 
 class AnalyticsBackend : public EngineModule {
 public:
+    // How long a recorded event waits, at most, for the flush that writes it with the others.
+    static constexpr double kWriteDelay = 0.5;
+
     // An empty folder keeps events in memory only (tests).
     explicit AnalyticsBackend(std::string dataFolder = {});
     ~AnalyticsBackend() override;
@@ -40,6 +44,9 @@ public:
     void BeginFrame() override;
 
 private:
+    void CompleteInitialization();
+    void WriteWhenDue();
+
     std::string path_;
     CoreState state_ = CoreState::Uninitialized;
     std::string failNext_;
@@ -47,6 +54,8 @@ private:
     bool completeNextFrame_ = false;
     bool collecting_ = false;
     std::vector<std::string> pending_;
+    double firstPendingAt_ = 0;  // real time of the oldest line not yet written
+    std::string lastWriteError_;
     std::vector<std::string> written_;
 };
 

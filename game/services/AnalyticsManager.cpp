@@ -81,6 +81,14 @@ void AnalyticsManager::OnDestroy() {
         consent->OnConsentCompleted.Disconnect(_consentSubscription);
 }
 
+void AnalyticsManager::OnApplicationPause(bool paused) {
+    if (paused) FlushEvents();
+}
+
+void AnalyticsManager::OnApplicationQuit() {
+    FlushEvents();
+}
+
 bool AnalyticsManager::HasAnalyticsConsent() const {
     ConsentManager* consent = ConsentManager::Instance();
     return consent && consent->GetAnalyticsConsent();

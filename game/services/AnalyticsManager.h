@@ -61,6 +61,10 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    // A game sent to the background may be killed there without another frame: what was
+    // recorded is written before.
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
     void Describe(nlohmann::json& out) const override;
 
 private:

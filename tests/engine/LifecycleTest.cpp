@@ -439,3 +439,26 @@ TEST(TransformTest, SiblingOrderAndLastSibling) {
 }
 
 }  // namespace
+
+namespace {
+
+// No per-frame step of its own: the app's pause and quit still reach it.
+class AppStateListener : public Component {
+    ENGINE_COMPONENT(AppStateListener)
+public:
+    void OnApplicationPause(bool paused) override {
+        g_events.push_back(paused ? "paused" : "resumed");
+    }
+    void OnApplicationQuit() override { g_events.push_back("quit"); }
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, PauseAndQuitReachComponentsWithoutAPerFrameStep) {
+    GameObject::Create("Listener")->AddComponent<AppStateListener>();
+    rt.Frame(kFrame);
+    rt.NotifyPause(true);
+    rt.NotifyPause(false);
+    rt.NotifyQuit();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"paused", "resumed", "quit"}));
+}

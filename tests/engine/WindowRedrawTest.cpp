@@ -17,6 +17,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/UiFactory.h"
+#include "tests/engine/ScopedEnv.h"
 
 using namespace engine;
 
@@ -43,8 +44,9 @@ std::string Pixels(const std::string& png) {
     return bytes;
 }
 
-// A window drawn in software (the dummy video driver's) redraws only what changed; the
-// picture must be the one a whole redraw gives.
+// A window drawn in software (the offscreen video driver's, asked for by name: found by itself
+// it counts as no display) redraws only what changed; the picture must be the one a whole
+// redraw gives.
 class WindowRedrawTest : public ::testing::Test {
 protected:
     WindowRedrawTest() {
@@ -81,6 +83,7 @@ protected:
         return pixels;
     }
 
+    ScopedEnv videoDriver{"SDL_VIDEODRIVER", "offscreen"};
     std::unique_ptr<PlatformBackend> platform =
         PlatformBackend::CreateSdl({"redraw", 200, 160, std::nullopt});
     Runtime rt;

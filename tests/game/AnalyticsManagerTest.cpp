@@ -31,11 +31,11 @@ protected:
         Frames(3);  // the services core completes its start
         Expect(LogType::Warning, "AdManager.Instance is null");
     }
-    // The recorded events, as parsed lines.
+    // The recorded events, written or not, as parsed lines.
     std::vector<nlohmann::ordered_json> Recorded() {
         std::vector<nlohmann::ordered_json> out;
-        for (const std::string& line : analyticsBackend().pending())
-            out.push_back(nlohmann::ordered_json::parse(line));
+        for (const auto* lines : {&analyticsBackend().written(), &analyticsBackend().pending()})
+            for (const std::string& line : *lines) out.push_back(nlohmann::ordered_json::parse(line));
         return out;
     }
     std::vector<std::string> Names() {
@@ -115,14 +115,41 @@ TEST_F(AnalyticsManagerTest, AnAnswerWithdrawnWhileTheCoreStartsOrInAReopenStops
     ClickOn("ConsentDialog/CloseButton");
     Frames(2);
     ASSERT_TRUE(analytics().IsInitialized());
+    WaitReal(1);  // game_started is written
     consent().ShowConsentDialogFromSettings();
     Frames(2);
-    AnswerDialog(true, false);
-    Frames(2);
-    EXPECT_FALSE(analyticsBackend().collecting());
     analytics().LogLevelStarted("Map01");
-    EXPECT_EQ(Names(), std::vector<std::string>{}) << "what was not written is dropped as well";
+    AnswerDialog(true, false);
+    EXPECT_FALSE(analyticsBackend().collecting());
+    analytics().LogLevelStarted("Map02");
+    WaitReal(1);
+    EXPECT_EQ(Names(), std::vector<std::string>{"game_started"})
+        << "what was not written when the answer went is dropped as well";
     Expect(LogType::Warning, "AdManager.Instance is null");
+}
+
+TEST_F(AnalyticsManagerTest, RecordedEventsAreWrittenWithinASecondAndAtPauseOrQuit) {
+    Launch(true, true);
+    const auto& written = analyticsBackend().written();
+    WaitReal(1);
+    ASSERT_EQ(written.size(), 1u) << "game_started";
+    for (const char* map : {"Map01", "Map02"}) {
+        analytics().LogLevelStarted(map);
+        Frames(1);
+    }
+    EXPECT_EQ(written.size(), 1u) << "written together, not a file write for each";
+    WaitReal(1);
+    EXPECT_EQ(written.size(), 3u);
+
+    analytics().LogLevelStarted("Map03");
+    rt.NotifyPause(false);
+    EXPECT_EQ(written.size(), 3u) << "coming back writes nothing";
+    rt.NotifyPause(true);
+    EXPECT_EQ(written.size(), 4u);
+    analytics().LogLevelStarted("Map04");
+    rt.NotifyQuit();
+    EXPECT_EQ(written.size(), 5u);
+    EXPECT_TRUE(analyticsBackend().pending().empty());
 }
 
 struct CatalogueCase {

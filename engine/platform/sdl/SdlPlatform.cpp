@@ -2,6 +2,8 @@
 // focus and minimise as app pause, frames paced to 60 per second.
 #include <SDL.h>
 
+#include <string_view>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PlatformBackend.h"
@@ -181,7 +183,16 @@ private:
 
 std::unique_ptr<PlatformBackend> PlatformBackend::CreateSdl(const PlatformSettings& settings) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Log::Warning("No display: {}", SDL_GetError());
+        Log::Warning("No display ({}): running headless", SDL_GetError());
+        return nullptr;
+    }
+    // Without a display SDL falls back on a driver that shows nothing: a window nobody sees.
+    // Asked for by name (SDL_VIDEODRIVER, as the window tests do), it is what was wanted.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && *asked)) {
+        Log::Warning("No display (SDL found only its {} video driver): running headless", driver);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
@@ -189,7 +200,7 @@ std::unique_ptr<PlatformBackend> PlatformBackend::CreateSdl(const PlatformSettin
         SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          settings.width, settings.height, SDL_WINDOW_RESIZABLE);
     if (!window) {
-        Log::Warning("The window could not be opened: {}", SDL_GetError());
+        Log::Warning("The window could not be opened ({}): running headless", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
