@@ -12,10 +12,10 @@
 #include <string_view>
 #include <utility>
 
-#include "game/core/UserMapObjectLimits.h"
-#include "game/editor/MapJson.h"
-#include "game/editor/UserMapData.h"
-#include "game/editor/UserMapReader.h"
+#include "game/maps/UserMapObjectLimits.h"
+#include "game/maps/MapJson.h"
+#include "game/maps/UserMapData.h"
+#include "game/maps/UserMapReader.h"
 
 using Tovrik::Core::UserMapObjectCheck;
 using Tovrik::MapEditor::UserMapData;

@@ -14,7 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
-#include "game/core/CountdownBarUI.h"
+#include "game/race/CountdownBarUI.h"
 #include "game/race/BreakableBox.h"
 #include "game/race/BulletController.h"
 #include "game/race/ColorMatchBreakable.h"

@@ -11,9 +11,9 @@
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
-#include "game/editor/PrefabCatalogSO.h"
-#include "game/editor/UserMapData.h"
-#include "game/editor/UserMapStorage.h"
+#include "game/maps/PrefabCatalogSO.h"
+#include "game/maps/UserMapData.h"
+#include "game/maps/UserMapStorage.h"
 
 namespace engine {
 class Button;

@@ -8,7 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
-#include "game/editor/PrefabType.h"
+#include "game/maps/PrefabType.h"
 
 namespace engine {
 class Camera;

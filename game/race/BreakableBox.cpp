@@ -6,7 +6,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
-#include "game/core/RaceRandom.h"
+#include "game/race/RaceRandom.h"
 #include "game/race/MapObjectSupport.h"
 
 namespace Tovrik::Map {

@@ -9,7 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameManager.h"
+#include "game/race/GameManager.h"
 #include "game/core/PlayerData.h"
 #include "game/screens/BettingPanel.h"
 #include "game/screens/CoinAmountText.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Runtime.h"
-#include "game/core/BettingManager.h"
+#include "game/race/BettingManager.h"
 #include "game/core/PlayerData.h"
 
 namespace testing_support {

@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
-#include "game/core/UserMapLoader.h"
+#include "game/race/UserMapLoader.h"
 #include "game/screens/PauseButton.h"
 #include "tests/game/MenuFixture.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/scene/Runtime.h"
-#include "game/core/GameManager.h"
+#include "game/race/GameManager.h"
 #include "game/core/PlayerData.h"
 #include "game/editor/MapLoadItemUI.h"
 #include "game/services/AdManager.h"

@@ -1,4 +1,4 @@
-#include "game/core/UserMapLoader.h"
+#include "game/race/UserMapLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,8 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
-#include "game/core/UserMapObjectLimits.h"
-#include "game/editor/UserMapData.h"
+#include "game/maps/UserMapObjectLimits.h"
+#include "game/maps/UserMapData.h"
 #include "tests/engine/TempFolder.h"
 #include "tests/support/LogCapture.h"
 

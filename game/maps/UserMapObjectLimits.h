@@ -2,7 +2,7 @@
 // break on numbers that are not finite, very far away, huge or nearly flat.
 #pragma once
 
-#include "game/editor/UserMapObjectData.h"
+#include "game/maps/UserMapObjectData.h"
 
 namespace Tovrik::Core {
 

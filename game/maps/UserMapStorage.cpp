@@ -1,4 +1,4 @@
-#include "game/editor/UserMapStorage.h"
+#include "game/maps/UserMapStorage.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/prefs/Prefs.h"
-#include "game/editor/Utf8Text.h"
+#include "game/maps/Utf8Text.h"
 
 using engine::Log;
 using engine::Prefs;

@@ -10,7 +10,7 @@
 
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
-#include "game/core/BetResultData.h"
+#include "game/race/BetResultData.h"
 #include "game/core/Singleton.h"
 #include "game/core/SquareColorType.h"
 
