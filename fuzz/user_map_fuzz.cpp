@@ -12,9 +12,9 @@
 #include <string_view>
 #include <utility>
 
-#include "game/maps/UserMapObjectLimits.h"
 #include "game/maps/MapJson.h"
 #include "game/maps/UserMapData.h"
+#include "game/maps/UserMapObjectLimits.h"
 #include "game/maps/UserMapReader.h"
 
 using Tovrik::Core::UserMapObjectCheck;

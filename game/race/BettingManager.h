@@ -10,9 +10,9 @@
 
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
-#include "game/race/BetResultData.h"
 #include "game/core/Singleton.h"
 #include "game/core/SquareColorType.h"
+#include "game/race/BetResultData.h"
 
 namespace Tovrik::Entities {
 class SquareController;

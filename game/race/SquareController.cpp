@@ -15,9 +15,9 @@
 #include "engine/scene/Time.h"
 #include "game/core/AudioManager.h"
 #include "game/race/GameManager.h"
-#include "game/race/RaceRandom.h"
 #include "game/race/GunController.h"
 #include "game/race/KnifeController.h"
+#include "game/race/RaceRandom.h"
 #include "game/race/SquarePusher.h"
 
 namespace Tovrik::Entities {

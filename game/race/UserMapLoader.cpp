@@ -10,8 +10,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
-#include "game/maps/UserMapObjectLimits.h"
 #include "game/maps/UserMapData.h"
+#include "game/maps/UserMapObjectLimits.h"
 #include "game/maps/Utf8Text.h"
 
 using engine::Log;

@@ -16,8 +16,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Sequence.h"
-#include "game/race/BetResultData.h"
 #include "game/core/ColorPrefabPair.h"
+#include "game/race/BetResultData.h"
 #include "game/race/RaceResultPanel.h"
 
 namespace engine {

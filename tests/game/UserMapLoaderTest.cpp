@@ -17,8 +17,8 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
-#include "game/maps/UserMapObjectLimits.h"
 #include "game/maps/UserMapData.h"
+#include "game/maps/UserMapObjectLimits.h"
 #include "tests/engine/TempFolder.h"
 #include "tests/support/LogCapture.h"
 
