@@ -21,7 +21,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/PlatformBackend.h"
 #include "engine/scene/Runtime.h"
-#include "game/core/GameManager.h"
+#include "game/race/GameManager.h"
 #include "game/race/SquareController.h"
 
 using namespace engine;

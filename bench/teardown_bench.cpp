@@ -18,8 +18,8 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
-#include "game/core/UserMapLoader.h"
-#include "game/editor/PrefabType.h"
+#include "game/race/UserMapLoader.h"
+#include "game/maps/PrefabType.h"
 
 using namespace engine;
 using Tovrik::Core::UserMapLoader;

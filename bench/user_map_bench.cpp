@@ -18,8 +18,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
-#include "game/core/UserMapLoader.h"
-#include "game/editor/UserMapData.h"
+#include "game/maps/UserMapData.h"
+#include "game/race/UserMapLoader.h"
 
 using namespace engine;
 using Tovrik::Core::UserMapLoader;

@@ -25,10 +25,10 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Runtime.h"
-#include "game/core/GameManager.h"
-#include "game/core/UserMapLoader.h"
-#include "game/editor/UserMapData.h"
-#include "game/editor/UserMapSizeLimits.h"
+#include "game/race/GameManager.h"
+#include "game/race/UserMapLoader.h"
+#include "game/maps/UserMapData.h"
+#include "game/maps/UserMapSizeLimits.h"
 
 using namespace engine;
 using Tovrik::MapEditor::PrefabType;

@@ -5,10 +5,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/AudioManager.h"
-#include "game/core/BettingManager.h"
-#include "game/core/GameManager.h"
 #include "game/core/HapticFeedbackManager.h"
 #include "game/core/PlayerData.h"
+#include "game/race/BettingManager.h"
+#include "game/race/GameManager.h"
 
 namespace content {
 

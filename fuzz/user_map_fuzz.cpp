@@ -13,10 +13,10 @@
 #include <utility>
 
 #include "game/core/RaceBoard.h"
-#include "game/core/UserMapObjectLimits.h"
-#include "game/editor/MapJson.h"
-#include "game/editor/UserMapData.h"
-#include "game/editor/UserMapReader.h"
+#include "game/maps/UserMapObjectLimits.h"
+#include "game/maps/MapJson.h"
+#include "game/maps/UserMapData.h"
+#include "game/maps/UserMapReader.h"
 
 using Tovrik::Core::UserMapObjectCheck;
 using Tovrik::MapEditor::UserMapData;

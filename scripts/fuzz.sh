@@ -14,8 +14,8 @@ out=build/fuzz
 # Only what the reader and writer need; the fuzzer must not drag in the scene or the platform.
 sources_of() {
   case "$1" in
-    user_map) echo fuzz/user_map_fuzz.cpp game/editor/UserMapData.cpp engine/core/PlainJsonReader.cpp \
-                   game/core/UserMapObjectLimits.cpp ;;
+    user_map) echo fuzz/user_map_fuzz.cpp game/maps/UserMapData.cpp engine/core/PlainJsonReader.cpp \
+                   game/maps/UserMapObjectLimits.cpp ;;
     prefs) echo fuzz/prefs_fuzz.cpp engine/prefs/PreferenceFile.cpp ;;
     *) echo "unknown fuzz target $1" >&2; exit 2 ;;
   esac

@@ -2,7 +2,7 @@
 // gameplay template, palette icon, label and what the inspector lets the player change.
 #pragma once
 
-#include "game/editor/PrefabCatalogSO.h"
+#include "game/maps/PrefabCatalogSO.h"
 
 namespace content {
 

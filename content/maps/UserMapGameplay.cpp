@@ -4,7 +4,7 @@
 #include "content/maps/MapBuilder.h"
 #include "content/race/RaceScene.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/UserMapLoader.h"
+#include "game/race/UserMapLoader.h"
 
 namespace content {
 

@@ -1,3 +1,4 @@
+// Which square template goes with which colour: the list a race's boosters and screens look in.
 #pragma once
 
 #include <vector>

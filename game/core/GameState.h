@@ -1,3 +1,4 @@
+// The stages of a race, as the race manager steps through them and the logs name them.
 #pragma once
 
 #include "engine/core/Format.h"

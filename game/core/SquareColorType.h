@@ -1,3 +1,4 @@
+// The colours a square can race in, which are also the keys of the stakes.
 #pragma once
 
 #include "engine/core/Format.h"

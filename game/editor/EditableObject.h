@@ -4,7 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerEvents.h"
-#include "game/editor/EditCapability.h"
+#include "game/maps/EditCapability.h"
 
 namespace Tovrik::MapEditor {
 

@@ -12,10 +12,10 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "game/core/SceneSingleton.h"
-#include "game/editor/PrefabCatalogSO.h"
-#include "game/editor/UserMapData.h"
-#include "game/editor/UserMapSizeLimits.h"
-#include "game/editor/UserMapStorage.h"
+#include "game/maps/PrefabCatalogSO.h"
+#include "game/maps/UserMapData.h"
+#include "game/maps/UserMapSizeLimits.h"
+#include "game/maps/UserMapStorage.h"
 
 namespace engine {
 class Button;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/editor/PrefabType.h"
+#include "game/maps/PrefabType.h"
 
 namespace Tovrik::MapEditor {
 

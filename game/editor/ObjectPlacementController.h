@@ -11,7 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 #include "game/core/LatestInstance.h"
-#include "game/editor/PrefabType.h"
+#include "game/maps/PrefabType.h"
 
 namespace engine {
 class Camera;

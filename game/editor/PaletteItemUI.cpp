@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/editor/MapEditorManager.h"
-#include "game/editor/PrefabCatalogEntry.h"
+#include "game/maps/PrefabCatalogEntry.h"
 
 namespace Tovrik::MapEditor {
 

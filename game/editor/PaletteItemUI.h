@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerEvents.h"
-#include "game/editor/PrefabType.h"
+#include "game/maps/PrefabType.h"
 
 namespace engine {
 class Image;

@@ -6,8 +6,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
-#include "game/core/RaceRandom.h"
 #include "game/race/MapObjectSupport.h"
+#include "game/race/RaceRandom.h"
 
 namespace Tovrik::Map {
 

@@ -6,7 +6,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
-#include "game/core/GameManager.h"
+#include "game/race/GameManager.h"
 
 using engine::Vec2;
 using Tovrik::Core::GameManager;

@@ -9,7 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
-#include "game/core/GameManager.h"
+#include "game/race/GameManager.h"
 
 using engine::Log;
 using engine::Time;

@@ -3,7 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
-#include "game/core/RaceRandom.h"
+#include "game/race/RaceRandom.h"
 
 namespace Tovrik::Environment {
 

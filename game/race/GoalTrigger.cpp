@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/GameManager.h"
+#include "game/race/GameManager.h"
 #include "game/race/MapObjectSupport.h"
 #include "game/race/SquareController.h"
 

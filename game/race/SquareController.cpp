@@ -14,10 +14,10 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "game/core/AudioManager.h"
-#include "game/core/GameManager.h"
-#include "game/core/RaceRandom.h"
+#include "game/race/GameManager.h"
 #include "game/race/GunController.h"
 #include "game/race/KnifeController.h"
+#include "game/race/RaceRandom.h"
 #include "game/race/SquarePusher.h"
 
 namespace Tovrik::Entities {

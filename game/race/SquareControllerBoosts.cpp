@@ -3,8 +3,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
-#include "game/core/GameManager.h"
-#include "game/core/RaceRandom.h"
+#include "game/race/GameManager.h"
+#include "game/race/RaceRandom.h"
 #include "game/race/SquareController.h"
 
 namespace Tovrik::Entities {

@@ -21,8 +21,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "game/core/BettingManager.h"
 #include "game/core/PlayerData.h"
+#include "game/race/BettingManager.h"
 #include "game/race/SquareController.h"
 #include "game/screens/BettingPanel.h"
 

@@ -15,9 +15,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "game/core/BettingManager.h"
-#include "game/core/GameManager.h"
 #include "game/core/PlayerData.h"
+#include "game/race/BettingManager.h"
+#include "game/race/GameManager.h"
 #include "game/race/SquareController.h"
 #include "game/screens/BetItemUI.h"
 

@@ -6,7 +6,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "game/core/GameManager.h"
+#include "game/race/GameManager.h"
 #include "game/screens/PausePanel.h"
 
 using engine::Log;

@@ -14,8 +14,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
-#include "game/core/GameManager.h"
-#include "game/core/UserMapLoader.h"
+#include "game/race/GameManager.h"
+#include "game/race/UserMapLoader.h"
 #include "game/screens/SettingsPanelUI.h"
 
 using engine::Ease;

@@ -21,11 +21,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "game/core/GameManager.h"
 #include "game/core/HapticFeedbackManager.h"
 #include "game/core/PlayerData.h"
-#include "game/core/UserMapLoader.h"
+#include "game/race/GameManager.h"
 #include "game/race/SquareController.h"
+#include "game/race/UserMapLoader.h"
 #include "game/screens/MapUIController.h"
 
 using engine::Color;

@@ -16,9 +16,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Sequence.h"
-#include "game/core/BetResultData.h"
 #include "game/core/ColorPrefabPair.h"
-#include "game/core/RaceResultPanel.h"
+#include "game/race/BetResultData.h"
+#include "game/race/RaceResultPanel.h"
 
 namespace engine {
 class AudioClip;

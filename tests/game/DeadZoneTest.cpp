@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/scene/Time.h"
-#include "game/core/GameManager.h"
+#include "game/race/GameManager.h"
 #include "tests/game/MapObjectFixture.h"
 #include "tests/support/LogCapture.h"
 

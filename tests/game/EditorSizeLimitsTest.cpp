@@ -5,8 +5,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/editor/UserMapSizeLimits.h"
-#include "game/editor/UserMapStorage.h"
+#include "game/maps/UserMapSizeLimits.h"
+#include "game/maps/UserMapStorage.h"
 #include "tests/game/EditorFixture.h"
 #include "tests/game/LargeMapTexts.h"
 

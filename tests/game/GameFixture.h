@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Runtime.h"
-#include "game/core/BettingManager.h"
 #include "game/core/PlayerData.h"
+#include "game/race/BettingManager.h"
 
 namespace testing_support {
 

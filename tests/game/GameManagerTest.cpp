@@ -4,9 +4,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/CountdownBarUI.h"
 #include "game/core/MapData.h"
-#include "game/core/RaceResultPanel.h"
+#include "game/race/CountdownBarUI.h"
+#include "game/race/RaceResultPanel.h"
 #include "tests/game/RaceFixture.h"
 #include "tests/support/LogCapture.h"
 

@@ -1,6 +1,6 @@
 #include "game/race/GoalTrigger.h"
 
-#include "game/core/GameManager.h"
+#include "game/race/GameManager.h"
 #include "tests/game/MapObjectFixture.h"
 
 using Tovrik::Map::GoalTrigger;

@@ -10,10 +10,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "game/core/UserMapLoader.h"
 #include "game/editor/MapLoadItemUI.h"
 #include "game/editor/PaletteManager.h"
-#include "game/editor/UserMapStorage.h"
+#include "game/maps/UserMapStorage.h"
+#include "game/race/UserMapLoader.h"
 #include "tests/game/EditorFixture.h"
 
 namespace editor_test {

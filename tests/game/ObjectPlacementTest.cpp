@@ -9,7 +9,7 @@
 #include "game/editor/PaletteItemUI.h"
 #include "game/core/RaceBoard.h"
 #include "game/editor/PaletteManager.h"
-#include "game/editor/PrefabCatalogEntry.h"
+#include "game/maps/PrefabCatalogEntry.h"
 #include "tests/game/EditorFixture.h"
 
 namespace editor_test {

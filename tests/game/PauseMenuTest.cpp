@@ -3,10 +3,10 @@
 // while the race is frozen at time scale 0.
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
-#include "game/core/UserMapLoader.h"
+#include "game/race/UserMapLoader.h"
 #include "game/screens/PauseButton.h"
 #include "tests/game/MenuFixture.h"
 

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "content/editor/Catalogue.h"
-#include "game/core/GameManager.h"
-#include "game/editor/PrefabType.h"
+#include "game/maps/PrefabType.h"
+#include "game/race/GameManager.h"
 #include "tests/game/MapObjectFixture.h"
 #include "tests/support/LogCapture.h"
 

@@ -28,10 +28,10 @@
 #include "engine/scene/Template.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/core/AudioManager.h"
-#include "game/core/BettingManager.h"
-#include "game/core/GameManager.h"
 #include "game/core/PlayerData.h"
-#include "game/core/RaceRandom.h"
+#include "game/race/BettingManager.h"
+#include "game/race/GameManager.h"
+#include "game/race/RaceRandom.h"
 #include "game/race/SquareController.h"
 #include "tests/support/LogCapture.h"
 

@@ -3,9 +3,9 @@
 #include <functional>
 
 #include "engine/scene/Runtime.h"
-#include "game/core/GameManager.h"
 #include "game/core/PlayerData.h"
 #include "game/editor/MapLoadItemUI.h"
+#include "game/race/GameManager.h"
 #include "game/services/AdManager.h"
 
 using Tovrik::Core::GameManager;

@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "engine/scene/GameObject.h"
-#include "game/editor/ColorBytes.h"
-#include "game/editor/UserMapObjectData.h"
+#include "game/maps/ColorBytes.h"
+#include "game/maps/UserMapObjectData.h"
 #include "tests/game/GameFixture.h"
 
 using engine::Color;

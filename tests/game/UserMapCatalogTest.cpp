@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/editor/PrefabCatalogSO.h"
+#include "game/maps/PrefabCatalogSO.h"
 
 using Tovrik::MapEditor::EditCapability;
 using Tovrik::MapEditor::PrefabCatalogEntry;

@@ -1,4 +1,4 @@
-#include "game/editor/UserMapData.h"
+#include "game/maps/UserMapData.h"
 
 #include <gtest/gtest.h>
 

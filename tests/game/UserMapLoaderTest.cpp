@@ -1,4 +1,4 @@
-#include "game/core/UserMapLoader.h"
+#include "game/race/UserMapLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +18,9 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "game/core/RaceBoard.h"
-#include "game/core/UserMapObjectLimits.h"
-#include "game/editor/UserMapData.h"
-#include "game/editor/UserMapSizeLimits.h"
+#include "game/maps/UserMapObjectLimits.h"
+#include "game/maps/UserMapData.h"
+#include "game/maps/UserMapSizeLimits.h"
 #include "tests/engine/TempFolder.h"
 #include "tests/game/LargeMapTexts.h"
 #include "tests/support/LogCapture.h"

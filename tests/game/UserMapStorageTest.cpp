@@ -1,4 +1,4 @@
-#include "game/editor/UserMapStorage.h"
+#include "game/maps/UserMapStorage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,3 @@
-// Must not build: the user interface lies below the application, so the application's headers
-// are out of its sight. The layering test expects exactly this failure.
-#include "engine/app/Application.h"
+// Must not build: LAYER_PROBE_HEADER belongs to a layer above (or beside) the one this probe
+// links, so it is out of the probe's sight. The layering tests expect exactly this failure.
+#include LAYER_PROBE_HEADER

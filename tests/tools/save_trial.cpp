@@ -11,8 +11,8 @@
 #include "engine/platform/Files.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/services/AnalyticsBackend.h"
-#include "game/editor/UserMapData.h"
-#include "game/editor/UserMapStorage.h"
+#include "game/maps/UserMapData.h"
+#include "game/maps/UserMapStorage.h"
 
 using engine::analytics::AnalyticsBackend;
 using engine::analytics::Event;

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/editor/PrefabCatalogSO.h"
-#include "game/editor/UserMapObjectData.h"
+#include "game/maps/PrefabCatalogSO.h"
+#include "game/maps/UserMapObjectData.h"
 
 namespace Tovrik::Core {
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "game/editor/ColorBytes.h"
-#include "game/editor/PrefabType.h"
+#include "game/maps/ColorBytes.h"
+#include "game/maps/PrefabType.h"
 
 namespace engine {
 class Transform;

@@ -1,4 +1,4 @@
-#include "game/core/GameManager.h"
+#include "game/race/GameManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,11 +12,11 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
-#include "game/core/BettingManager.h"
-#include "game/core/CountdownBarUI.h"
 #include "game/core/MapData.h"
-#include "game/core/RaceRandom.h"
-#include "game/core/RaceResultPanel.h"
+#include "game/race/BettingManager.h"
+#include "game/race/CountdownBarUI.h"
+#include "game/race/RaceRandom.h"
+#include "game/race/RaceResultPanel.h"
 #include "game/race/SquareController.h"
 
 namespace Tovrik::Core {

@@ -1,11 +1,11 @@
-#include "game/editor/UserMapData.h"
+#include "game/maps/UserMapData.h"
 
 #include <string>
 #include <string_view>
 
 #include "engine/core/PlainJsonReader.h"
-#include "game/editor/MapJson.h"
-#include "game/editor/UserMapReader.h"
+#include "game/maps/MapJson.h"
+#include "game/maps/UserMapReader.h"
 
 namespace Tovrik::MapEditor {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/editor/UserMapObjectData.h"
+#include "game/maps/UserMapObjectData.h"
 
 namespace Tovrik::MapEditor {
 

@@ -1,4 +1,4 @@
-#include "game/editor/UserMapObjectData.h"
+#include "game/maps/UserMapObjectData.h"
 
 #include "engine/scene/Transform.h"
 

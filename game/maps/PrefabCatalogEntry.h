@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "game/editor/EditCapability.h"
-#include "game/editor/PrefabType.h"
+#include "game/maps/EditCapability.h"
+#include "game/maps/PrefabType.h"
 
 namespace engine {
 class Template;

@@ -1,4 +1,4 @@
-#include "game/core/UserMapObjectLimits.h"
+#include "game/maps/UserMapObjectLimits.h"
 
 #include <algorithm>
 #include <cmath>

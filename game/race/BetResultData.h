@@ -1,3 +1,4 @@
+// How a race's stakes were settled: the outcome, the coins won or lost and the line shown.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/editor/UserMapSizeLimits.h"
+#include "game/maps/UserMapSizeLimits.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/platform/Files.h"
-#include "game/editor/UserMapData.h"
+#include "game/maps/UserMapData.h"
 
 namespace Tovrik::MapEditor {
 

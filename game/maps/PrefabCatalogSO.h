@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/editor/PrefabCatalogEntry.h"
+#include "game/maps/PrefabCatalogEntry.h"
 
 namespace Tovrik::MapEditor {
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "game/editor/UserMapData.h"
+#include "game/maps/UserMapData.h"
 
 namespace Tovrik::MapEditor {
 

@@ -1,4 +1,4 @@
-#include "game/editor/UserMapStorage.h"
+#include "game/maps/UserMapStorage.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -10,7 +10,7 @@
 #include "engine/platform/Device.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Utf8.h"
-#include "game/editor/Utf8Text.h"
+#include "game/maps/Utf8Text.h"
 
 using engine::Log;
 using engine::Prefs;

@@ -10,9 +10,10 @@
 
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
-#include "game/core/BetResultData.h"
+#include "game/race/BetResultData.h"
 #include "game/core/LongLivedSingleton.h"
 #include "game/core/SquareColorType.h"
+#include "game/race/BetResultData.h"
 
 namespace Tovrik::Entities {
 class SquareController;

@@ -1,4 +1,4 @@
-#include "game/core/RaceRandom.h"
+#include "game/race/RaceRandom.h"
 
 namespace Tovrik::Core {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/core/CountdownBarUI.h"
+#include "game/race/CountdownBarUI.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "game/core/BettingManager.h"
+#include "game/race/BettingManager.h"
 
 #include <nlohmann/json.hpp>
 

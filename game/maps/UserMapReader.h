@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/editor/MapJson.h"
-#include "game/editor/UserMapData.h"
+#include "game/maps/MapJson.h"
+#include "game/maps/UserMapData.h"
 
 namespace Tovrik::MapEditor {
 

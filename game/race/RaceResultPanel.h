@@ -2,7 +2,7 @@
 // the panel component of the victory panel template implements it.
 #pragma once
 
-#include "game/core/BetResultData.h"
+#include "game/race/BetResultData.h"
 
 namespace Tovrik::Entities {
 class SquareController;

@@ -1,4 +1,4 @@
-#include "game/core/UserMapLoader.h"
+#include "game/race/UserMapLoader.h"
 
 #include <exception>
 #include <string>
@@ -10,10 +10,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
-#include "game/core/UserMapObjectLimits.h"
-#include "game/editor/UserMapData.h"
-#include "game/editor/UserMapSizeLimits.h"
-#include "game/editor/Utf8Text.h"
+#include "game/maps/UserMapObjectLimits.h"
+#include "game/maps/UserMapData.h"
+#include "game/maps/UserMapSizeLimits.h"
+#include "game/maps/Utf8Text.h"
 
 using engine::Log;
 using engine::Prefs;

@@ -1,4 +1,4 @@
-#include "game/editor/ColorBytes.h"
+#include "game/maps/ColorBytes.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 // would never be reached, or a square on it never finish.
 #pragma once
 
-#include "game/editor/UserMapObjectData.h"
+#include "game/maps/UserMapObjectData.h"
 
 namespace Tovrik::Core {
 
