@@ -130,8 +130,8 @@ void Stacked(benchmark::State& state) {
 
 void AtTheLimits(benchmark::State& state) {
     using namespace Tovrik::MapEditor;
-    RaceFirstSecond(state, StackedMap(kMaxUserMapSquares, kMaxUserMapObjects - kMaxUserMapSquares),
-                    true);
+    RaceFirstSecond(
+        state, StackedMap(MAX_USER_MAP_SQUARES, MAX_USER_MAP_OBJECTS - MAX_USER_MAP_SQUARES), true);
 }
 
 }  // namespace

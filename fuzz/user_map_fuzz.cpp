@@ -63,8 +63,8 @@ void RequirePlaceable(const UserMapObjectData& record) {
     Require(Tovrik::Core::RaceBoard::Contains(placed.position),
             "a placed position is off the board");
     for (float scale : {placed.scale.x, placed.scale.y})
-        Require(Within(std::fabs(scale), Tovrik::Core::kMinUserMapScale,
-                       Tovrik::Core::kMaxUserMapScale),
+        Require(Within(std::fabs(scale), Tovrik::Core::MIN_USER_MAP_SCALE,
+                       Tovrik::Core::MAX_USER_MAP_SCALE),
                 "a placed scale is out of bounds");
     Require(std::isfinite(placed.rotation), "a placed rotation is not finite");
     Require((check.verdict == UserMapObjectCheck::Verdict::Clamped) == (placed != record),

@@ -18,7 +18,7 @@ namespace {
 
 // The board between the race's top and bottom walls, as wide as the narrowest phone shows it.
 constexpr float kPixelsPerUnit = 10;
-constexpr Vec2 kBoardTopLeft{-5.4f, Tovrik::Core::RaceBoard::kTop};
+constexpr Vec2 kBoardTopLeft{-5.4f, Tovrik::Core::RaceBoard::TOP};
 
 Shape Rectangle(Vec2 centre, Vec2 size, float degrees) {
     const float turn = degrees * engine::kDeg2Rad;

@@ -24,8 +24,8 @@ void BuildRaceCamera() {
     camera->SetTag("MainCamera");
     camera->transform().SetPosition({0, 0, -10});
     auto* c = camera->AddComponent<engine::Camera>();
-    c->orthographicSize = RaceBoard::kViewHalfHeight;
-    c->fixedAspect = RaceBoard::kViewAspect;
+    c->orthographicSize = RaceBoard::VIEW_HALF_HEIGHT;
+    c->fixedAspect = RaceBoard::VIEW_ASPECT;
     c->backgroundColor = palette::kSky;
 }
 
@@ -42,11 +42,11 @@ namespace {
 void BuildArena() {
     BuildBackdrop();
     const RaceTemplates& t = RaceTemplates::Get();
-    Place(t.wall, {0, RaceBoard::kTop + 0.25f}, 0, {14, 0.5f})->SetName("Wall_Top");
-    Place(t.wall, {0, RaceBoard::kBottom - 0.25f}, 0, {14, 0.5f})->SetName("Wall_Bottom");
+    Place(t.wall, {0, RaceBoard::TOP + 0.25f}, 0, {14, 0.5f})->SetName("Wall_Top");
+    Place(t.wall, {0, RaceBoard::BOTTOM - 0.25f}, 0, {14, 0.5f})->SetName("Wall_Bottom");
     // The side walls sit on the view's edges whatever the screen's shape.
     GameObject* edges = GameObject::Create("EdgeWalls");
-    const engine::Vec2 sideWall{RaceBoard::kSideWallThickness, 24};
+    const engine::Vec2 sideWall{RaceBoard::SIDE_WALL_THICKNESS, 24};
     GameObject* left = Place(t.wall, {-6, 0}, 0, sideWall);
     left->SetName("Wall_Left");
     GameObject* right = Place(t.wall, {6, 0}, 0, sideWall);

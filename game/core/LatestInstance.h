@@ -10,14 +10,14 @@ namespace Tovrik::Core {
 template <class T>
 class LatestInstance {
 public:
-    static T* Instance() { return instance_.Get(); }
+    static T* Instance() { return _instance.Get(); }
 
 protected:
     // Call in Awake.
-    static void TakeInstance(T& self) { instance_ = &self; }
+    static void TakeInstance(T& self) { _instance = &self; }
 
 private:
-    inline static engine::Ref<T> instance_;
+    inline static engine::Ref<T> _instance;
 };
 
 }  // namespace Tovrik::Core

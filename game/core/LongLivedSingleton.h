@@ -12,18 +12,18 @@ namespace Tovrik::Core {
 template <class T>
 class LongLivedSingleton {
 public:
-    static T* Instance() { return instance_.Get(); }
+    static T* Instance() { return _instance.Get(); }
 
 protected:
     // Call first in Awake; false means this copy is a duplicate and is already going away.
     static bool ClaimInstance(T& self) {
-        if (!ClaimAsFirstLiveCopy(instance_, self)) return false;
+        if (!ClaimAsFirstLiveCopy(_instance, self)) return false;
         engine::DontDestroyOnLoad(&self.gameObject());
         return true;
     }
 
 private:
-    inline static engine::Ref<T> instance_;
+    inline static engine::Ref<T> _instance;
 };
 
 }  // namespace Tovrik::Core

@@ -9,23 +9,23 @@
 namespace Tovrik::Core::RaceBoard {
 
 // Half the height of the view in world units.
-inline constexpr float kViewHalfHeight = 10;
+inline constexpr float VIEW_HALF_HEIGHT = 10;
 // The view's width over its height on every screen: a race, and a map made in the editor, has
 // the same board whatever the phone's shape.
-inline constexpr float kViewAspect = 9.0f / 16.0f;
-inline constexpr float kViewHalfWidth = kViewHalfHeight * kViewAspect;
+inline constexpr float VIEW_ASPECT = 9.0f / 16.0f;
+inline constexpr float VIEW_HALF_WIDTH = VIEW_HALF_HEIGHT * VIEW_ASPECT;
 
 // The top wall's underside, below the coin display and the countdown bar, and the bottom wall's
 // top side.
-inline constexpr float kTop = 7.6f;
-inline constexpr float kBottom = -9.6f;
+inline constexpr float TOP = 7.6f;
+inline constexpr float BOTTOM = -9.6f;
 // The side walls stand centred on the view's edges, so half of each lies inside the view.
-inline constexpr float kSideWallThickness = 0.6f;
-inline constexpr float kHalfWidth = kViewHalfWidth - kSideWallThickness / 2;
+inline constexpr float SIDE_WALL_THICKNESS = 0.6f;
+inline constexpr float HALF_WIDTH = VIEW_HALF_WIDTH - SIDE_WALL_THICKNESS / 2;
 
 // Whether a point lies between the walls (on their faces counts); never for a NaN.
 constexpr bool Contains(engine::Vec2 p) {
-    return p.x >= -kHalfWidth && p.x <= kHalfWidth && p.y >= kBottom && p.y <= kTop;
+    return p.x >= -HALF_WIDTH && p.x <= HALF_WIDTH && p.y >= BOTTOM && p.y <= TOP;
 }
 
 }  // namespace Tovrik::Core::RaceBoard

@@ -11,18 +11,18 @@ namespace Tovrik::Core {
 template <class T>
 class SceneSingleton {
 public:
-    static T* Instance() { return instance_.Get(); }
+    static T* Instance() { return _instance.Get(); }
 
 protected:
     // Call first in Awake; false means this copy is a duplicate and is already going away.
-    static bool ClaimSceneInstance(T& self) { return ClaimAsFirstLiveCopy(instance_, self); }
+    static bool ClaimSceneInstance(T& self) { return ClaimAsFirstLiveCopy(_instance, self); }
     // From OnDestroy: Instance reads as none while the rest of the scene is torn down.
     static void ReleaseSceneInstance(const T& self) {
-        if (instance_.Get() == &self) instance_.Reset();
+        if (_instance.Get() == &self) _instance.Reset();
     }
 
 private:
-    inline static engine::Ref<T> instance_;
+    inline static engine::Ref<T> _instance;
 };
 
 }  // namespace Tovrik::Core

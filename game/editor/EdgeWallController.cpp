@@ -37,7 +37,7 @@ void EdgeWallController::Awake() {
         {"Top", wallHorizontalPrefab, {c.x, c.y + h - t / 2}, {2 * w, t}},
         {"Bottom", wallHorizontalPrefab, {c.x, c.y - h + t / 2}, {2 * w, t}},
     };
-    const int layer = engine::Layers::Add(kEditorGhostLayer);
+    const int layer = engine::Layers::Add(EDITOR_GHOST_LAYER);
     for (const Wall& wall : walls) {
         if (!wall.prefab) {
             engine::Log::Warning("EdgeWallController: no template for the {} wall.", wall.name);
@@ -57,7 +57,7 @@ void EdgeWallController::ActivateGameplayColliders() {
 }
 
 void EdgeWallController::SetEditorModeColliders() {
-    SetWalls(engine::Layers::Add(kEditorGhostLayer), true);
+    SetWalls(engine::Layers::Add(EDITOR_GHOST_LAYER), true);
 }
 
 void EdgeWallController::SetWalls(int layer, bool trigger) {

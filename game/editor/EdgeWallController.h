@@ -18,7 +18,7 @@ class EdgeWallController : public engine::Component {
     ENGINE_COMPONENT(EdgeWallController)
 
 public:
-    static constexpr const char* kEditorGhostLayer = "EditorGhost";
+    static constexpr const char* EDITOR_GHOST_LAYER = "EditorGhost";
 
     engine::Ref<engine::Camera> targetCamera;  // the main camera when not set
     const engine::Template* wallVerticalPrefab = nullptr;

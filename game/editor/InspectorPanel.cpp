@@ -109,12 +109,12 @@ void InspectorPanel::Turn(float degrees) {
 
 void InspectorPanel::ScaleUp() {
     if (EditableObject* obj = _current.Get())
-        obj->transform().SetLocalScale(obj->transform().localScale() * kScaleUpFactor);
+        obj->transform().SetLocalScale(obj->transform().localScale() * SCALE_UP_FACTOR);
 }
 
 void InspectorPanel::ScaleDown() {
     if (EditableObject* obj = _current.Get())
-        obj->transform().SetLocalScale(obj->transform().localScale() * kScaleDownFactor);
+        obj->transform().SetLocalScale(obj->transform().localScale() * SCALE_DOWN_FACTOR);
 }
 
 void InspectorPanel::Stretch(int axis, float amount) {
@@ -122,7 +122,7 @@ void InspectorPanel::Stretch(int axis, float amount) {
     if (!obj) return;
     engine::Vec3 scale = obj->transform().localScale();
     float& value = axis == 0 ? scale.x : scale.y;
-    value = std::max(value + amount, kMinStretchScale);
+    value = std::max(value + amount, MIN_STRETCH_SCALE);
     obj->transform().SetLocalScale(scale);
 }
 

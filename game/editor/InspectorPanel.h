@@ -31,10 +31,10 @@ public:
     engine::Ref<engine::Button> btnShrinkX, btnShrinkY;
     engine::Ref<engine::GameObject> colorGrid;
 
-    static constexpr float kScaleUpFactor = 1.1f;
-    static constexpr float kScaleDownFactor = 0.9f;
-    static constexpr float kStretchStep = 0.5f;
-    static constexpr float kMinStretchScale = 0.1f;
+    static constexpr float SCALE_UP_FACTOR = 1.1f;
+    static constexpr float SCALE_DOWN_FACTOR = 0.9f;
+    static constexpr float STRETCH_STEP = 0.5f;
+    static constexpr float MIN_STRETCH_SCALE = 0.1f;
 
     void Awake() override;
 
@@ -48,10 +48,10 @@ public:
     void RotateCCW() { Turn(90); }
     void ScaleUp();
     void ScaleDown();
-    void StretchX() { Stretch(0, kStretchStep); }
-    void StretchY() { Stretch(1, kStretchStep); }
-    void ShrinkX() { Stretch(0, -kStretchStep); }
-    void ShrinkY() { Stretch(1, -kStretchStep); }
+    void StretchX() { Stretch(0, STRETCH_STEP); }
+    void StretchY() { Stretch(1, STRETCH_STEP); }
+    void ShrinkX() { Stretch(0, -STRETCH_STEP); }
+    void ShrinkY() { Stretch(1, -STRETCH_STEP); }
 
     bool IsOpen() const;
     EditableObject* current() const;

@@ -31,8 +31,8 @@ using engine::Prefs;
 namespace Tovrik::MapEditor {
 namespace {
 
-constexpr int kPopupSortingOrder = 100;
-constexpr double kSaveNoticeSeconds = 2.5;
+constexpr int POPUP_SORTING_ORDER = 100;
+constexpr double SAVE_NOTICE_SECONDS = 2.5;
 
 void LoadScene(const std::string& name) {
     Log::Trace("[MapEditorManager] Loading scene: " + name);
@@ -47,7 +47,7 @@ PaletteManager* MapEditorManager::GetPaletteManager() const {
 
 void MapEditorManager::Awake() {
     if (!ClaimSceneInstance(*this)) {
-        duplicate_ = true;
+        _duplicate = true;
         return;
     }
     Log::Trace("[MapEditorManager] Awake: MapEditorManager instance set.");
@@ -100,7 +100,7 @@ void MapEditorManager::WireButtons() {
 }
 
 void MapEditorManager::Start() {
-    if (!duplicate_) DebugCanvasSettings();
+    if (!_duplicate) DebugCanvasSettings();
 }
 
 void MapEditorManager::OnDestroy() {
@@ -222,13 +222,13 @@ void MapEditorManager::ShowSaveNotice(const std::string& text) {
     if (!notice) return;
     notice->text = text;
     notice->gameObject().SetActive(true);
-    StopRoutine(noticeRoutine_);
-    noticeRoutine_ = StartRoutine(HideSaveNoticeLater());
+    StopRoutine(_noticeRoutine);
+    _noticeRoutine = StartRoutine(HideSaveNoticeLater());
 }
 
 // In real time: the editor may run with the game's clock stopped.
 engine::Routine MapEditorManager::HideSaveNoticeLater() {
-    co_await engine::WaitRealSeconds(kSaveNoticeSeconds);
+    co_await engine::WaitRealSeconds(SAVE_NOTICE_SECONDS);
     if (engine::Text* notice = saveNoticeText.Get()) notice->gameObject().SetActive(false);
 }
 
@@ -282,12 +282,12 @@ void MapEditorManager::EnsurePopupHasHighPriorityCanvas() {
     engine::GameObject& popup = *saveMapPopupObject.Get();
     if (auto* canvas = popup.GetComponent<engine::Canvas>()) {
         canvas->overrideSorting = true;
-        canvas->sortingOrder = kPopupSortingOrder;
+        canvas->sortingOrder = POPUP_SORTING_ORDER;
         return;
     }
     auto* canvas = popup.AddComponent<engine::Canvas>();
     canvas->overrideSorting = true;
-    canvas->sortingOrder = kPopupSortingOrder;
+    canvas->sortingOrder = POPUP_SORTING_ORDER;
     if (!popup.GetComponent<engine::CanvasRaycaster>())
         popup.AddComponent<engine::CanvasRaycaster>();
     Log::Trace("[MapEditorManager] Added high-priority Canvas to SaveMapPopup");

@@ -126,9 +126,9 @@ private:
     std::string ListedNameSharingFile(const std::string& mapName) const;
     std::vector<engine::GameObject*> PlacedObjects() const;
 
-    bool duplicate_ = false;
-    engine::RoutineHandle noticeRoutine_;
-    engine::RoutineHandle listHoldRoutine_;
+    bool _duplicate = false;
+    engine::RoutineHandle _noticeRoutine;
+    engine::RoutineHandle _listHoldRoutine;
 };
 
 }  // namespace Tovrik::MapEditor

@@ -15,7 +15,7 @@ using engine::Log;
 namespace Tovrik::MapEditor {
 namespace {
 
-constexpr double kListHoldSeconds = 0.3;
+constexpr double LIST_HOLD_SECONDS = 0.3;
 
 }  // namespace
 
@@ -72,13 +72,13 @@ void MapEditorManager::HoldListAfterDelete() {
     auto* group = rows->gameObject().GetComponent<engine::CanvasGroup>();
     if (!group) group = rows->gameObject().AddComponent<engine::CanvasGroup>();
     group->interactable = false;
-    StopRoutine(listHoldRoutine_);
-    listHoldRoutine_ = StartRoutine(ReleaseListLater());
+    StopRoutine(_listHoldRoutine);
+    _listHoldRoutine = StartRoutine(ReleaseListLater());
 }
 
 engine::Routine MapEditorManager::ReleaseListLater() {
     co_await engine::EndOfFrame();  // the rebuilt rows are on the screen
-    co_await engine::WaitRealSeconds(kListHoldSeconds);
+    co_await engine::WaitRealSeconds(LIST_HOLD_SECONDS);
     if (engine::Transform* rows = mapListContentContainer.Get())
         if (auto* group = rows->gameObject().GetComponent<engine::CanvasGroup>())
             group->interactable = true;

@@ -20,7 +20,7 @@ using engine::LogType;
 namespace Tovrik::MapEditor {
 namespace {
 
-constexpr double kDiagnosticDelay = 1;
+constexpr double DIAGNOSTIC_DELAY = 1;
 
 bool IsEditorMessage(const std::string& text) {
     for (const char* mark :
@@ -63,9 +63,8 @@ bool NameHasAny(const std::string& name) {
 }  // namespace
 
 void MobileDebugLogger::Awake() {
-    logSubscription_ = Log::MessageReceived().Connect(this, [this](const engine::LogMessage& m) {
-        HandleLog(m.text, m.stackTrace, m.type);
-    });
+    _logSubscription = Log::MessageReceived().Connect(
+        this, [this](const engine::LogMessage& m) { HandleLog(m.text, m.stackTrace, m.type); });
     if (engine::Button* toggle = toggleButton.Get())
         toggle->onClick.AddListener([this] { ToggleDebugPanel(); });
     if (showOnStart) {
@@ -77,7 +76,7 @@ void MobileDebugLogger::Awake() {
 }
 
 void MobileDebugLogger::OnDestroy() {
-    Log::MessageReceived().Disconnect(logSubscription_);
+    Log::MessageReceived().Disconnect(_logSubscription);
 }
 
 void MobileDebugLogger::ShowDebugPanel() {
@@ -139,7 +138,7 @@ void MobileDebugLogger::Refresh() {
 }
 
 engine::Routine MobileDebugLogger::Diagnose() {
-    co_await engine::WaitSeconds(kDiagnosticDelay);
+    co_await engine::WaitSeconds(DIAGNOSTIC_DELAY);
     const engine::Scene& scene = engine::Runtime::Current().scenes().active();
     Log::Info("[MobileDebugLogger] Checking for MapEditorManager in scene...");
     Log::Trace("[MobileDebugLogger] Active scene: {}", scene.name());

@@ -50,7 +50,7 @@ private:
 
     std::deque<std::string> logQueue;
     bool isVisible = false;
-    engine::SubscriptionId logSubscription_ = 0;
+    engine::SubscriptionId _logSubscription = 0;
 };
 
 }  // namespace Tovrik::MapEditor

@@ -33,9 +33,9 @@ using engine::Log;
 namespace Tovrik::MapEditor {
 namespace {
 
-constexpr float kDragAlpha = 0.8f;
-constexpr float kParkedAlpha = 0.6f;
-const engine::Color kBlockedTint{1, 0.3f, 0.3f, kDragAlpha};
+constexpr float DRAG_ALPHA = 0.8f;
+constexpr float PARKED_ALPHA = 0.6f;
+const engine::Color BLOCKED_TINT{1, 0.3f, 0.3f, DRAG_ALPHA};
 
 float Snap(float value, float step) {
     return static_cast<float>(engine::RoundHalfToEven(value / step)) * step;
@@ -74,8 +74,8 @@ void ObjectPlacementController::StartDrag(const engine::Template& ghostPrefab, P
         editor && editor->Catalog() ? editor->Catalog()->GetEntry(id) : nullptr;
     runtimePrefab = row ? row->prefab : nullptr;
     currentId = id;
-    ghostIsGameplayTemplate_ = runtimePrefab == &ghostPrefab;
-    ghostReachedFreePoint_ = false;
+    _ghostIsGameplayTemplate = runtimePrefab == &ghostPrefab;
+    _ghostReachedFreePoint = false;
 
     if (auto* renderer = made->GetComponent<engine::SpriteRenderer>())
         originalGhostColor = renderer->color;
@@ -107,10 +107,10 @@ void ObjectPlacementController::MoveGhost() {
     auto* renderer = g->gameObject().GetComponent<engine::SpriteRenderer>();
     if (IsValidPosition(snapped)) {
         g->SetPosition({snapped.x, snapped.y, 0});
-        ghostReachedFreePoint_ = true;
-        if (renderer) renderer->color = originalGhostColor.WithAlpha(kDragAlpha);
+        _ghostReachedFreePoint = true;
+        if (renderer) renderer->color = originalGhostColor.WithAlpha(DRAG_ALPHA);
     } else if (renderer) {
-        renderer->color = kBlockedTint;
+        renderer->color = BLOCKED_TINT;
     }
 }
 
@@ -129,8 +129,8 @@ bool ObjectPlacementController::IsValidPosition(engine::Vec2 p) const {
     if (!g) return false;
     if (!Core::RaceBoard::Contains(p) || IsUnderABar(p)) return false;
     const engine::Vec2 e = GhostExtents();
-    const float t = kTouchTolerance;
-    for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll(p, kProbeRadius)) {
+    const float t = TOUCH_TOLERANCE;
+    for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll(p, PROBE_RADIUS)) {
         // Neither the ghost nor any of its children stands in its own way.
         if (IsPartOf(c->transform(), *g)) continue;
         const engine::GameObject& other = c->gameObject();
@@ -156,7 +156,7 @@ bool ObjectPlacementController::IsUnderABar(engine::Vec2 p) const {
 void ObjectPlacementController::PreparePlacement() {
     engine::Transform* g = ghost.Get();
     if (!g || !dragging) return;
-    if (!ghostReachedFreePoint_ || !IsValidPosition(g->position().xy())) {
+    if (!_ghostReachedFreePoint || !IsValidPosition(g->position().xy())) {
         Log::Warning(
             "[ObjectPlacementController] Cannot place object here - position is blocked by walls "
             "or other objects");
@@ -165,12 +165,12 @@ void ObjectPlacementController::PreparePlacement() {
     dragging = false;
     waitingConfirm = true;
     if (auto* renderer = g->gameObject().GetComponent<engine::SpriteRenderer>()) {
-        renderer->color = originalGhostColor.WithAlpha(kParkedAlpha);
-        parkedColor_ = renderer->color;
+        renderer->color = originalGhostColor.WithAlpha(PARKED_ALPHA);
+        _parkedColor = renderer->color;
     }
     EditableObject* editable = g->gameObject().GetComponent<EditableObject>();
     if (!editable) editable = g->gameObject().AddComponent<EditableObject>();
-    editable->capability = static_cast<EditCapability>(kGhostCapability);
+    editable->capability = static_cast<EditCapability>(GHOST_CAPABILITY);
     ghostEditable = editable;
     if (InspectorPanel* inspector = InspectorPanel::Instance()) {
         inspector->Open(editable);
@@ -204,9 +204,9 @@ void ObjectPlacementController::ConfirmCurrent() {
     auto* ghostRenderer = g->gameObject().GetComponent<engine::SpriteRenderer>();
     auto* placedRenderer = placed->GetComponent<engine::SpriteRenderer>();
     if (ghostRenderer && placedRenderer) {
-        if (ghostRenderer->color != parkedColor_) {
+        if (ghostRenderer->color != _parkedColor) {
             placedRenderer->color = ghostRenderer->color;  // a tint picked on the ghost
-        } else if (ghostIsGameplayTemplate_) {
+        } else if (_ghostIsGameplayTemplate) {
             placedRenderer->color = originalGhostColor;
         }
     }

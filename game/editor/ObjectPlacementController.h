@@ -30,9 +30,9 @@ class ObjectPlacementController : public engine::Component,
     ENGINE_COMPONENT(ObjectPlacementController)
 
 public:
-    static constexpr float kProbeRadius = 0.1f;
-    static constexpr float kTouchTolerance = 0.05f;
-    static constexpr int kGhostCapability = 61;  // every flag but FreeRotate
+    static constexpr float PROBE_RADIUS = 0.1f;
+    static constexpr float TOUCH_TOLERANCE = 0.05f;
+    static constexpr int GHOST_CAPABILITY = 61;  // every flag but FreeRotate
 
     engine::Ref<engine::Camera> editorCamera;  // the main camera when not set
     float gridStep = 0.5f;
@@ -77,11 +77,11 @@ private:
     bool waitingConfirm = false;
     engine::Ref<EditableObject> ghostEditable;
     // The ghost was built from the gameplay template, so its look is the placed object's.
-    bool ghostIsGameplayTemplate_ = false;
+    bool _ghostIsGameplayTemplate = false;
     // Until then the ghost stands at its template's origin, which was never tested.
-    bool ghostReachedFreePoint_ = false;
+    bool _ghostReachedFreePoint = false;
     // What the ghost showed when it was parked: any other colour is a tint the player picked.
-    engine::Color parkedColor_;
+    engine::Color _parkedColor;
 };
 
 }  // namespace Tovrik::MapEditor

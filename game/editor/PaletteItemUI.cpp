@@ -33,7 +33,7 @@ engine::Color PaletteItemUI::KindColor(PrefabType kind) {
 void PaletteItemUI::Init(const PrefabCatalogEntry& entry) {
     engine::Image* icon = iconImage.Get();
     if (!icon) throw std::runtime_error("the item has no icon image");
-    itemId_ = entry.id;
+    _itemId = entry.id;
     gameObject().SetName("PaletteItem_" + engine::EnumName(entry.id));
     // Not owned: the catalogue's icons live as long as the atlas that made them.
     icon->sprite = engine::SpriteRef(engine::SpriteRef(), entry.icon);
@@ -45,7 +45,8 @@ void PaletteItemUI::Init(const PrefabCatalogEntry& entry) {
 }
 
 void PaletteItemUI::OnPointerDown(const engine::PointerEventData&) {
-    if (MapEditorManager* editor = MapEditorManager::Instance()) editor->BeginDragFromPalette(itemId_);
+    if (MapEditorManager* editor = MapEditorManager::Instance())
+        editor->BeginDragFromPalette(_itemId);
 }
 
 }  // namespace Tovrik::MapEditor

@@ -26,7 +26,7 @@ public:
     engine::Ref<engine::Image> iconImage;  // required
     engine::Ref<engine::Text> nameText;
 
-    PrefabType ItemId() const { return itemId_; }
+    PrefabType ItemId() const { return _itemId; }
 
     // Fails when the item has no icon image; the palette build reports it.
     void Init(const PrefabCatalogEntry& entry);
@@ -39,7 +39,7 @@ public:
     void OnDrag(const engine::PointerEventData&) override {}
 
 private:
-    PrefabType itemId_{};
+    PrefabType _itemId{};
 };
 
 }  // namespace Tovrik::MapEditor

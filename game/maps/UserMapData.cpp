@@ -10,7 +10,7 @@
 namespace Tovrik::MapEditor {
 namespace {
 
-constexpr int kIndent = 4;
+constexpr int INDENT = 4;
 
 MapJson VectorJson(engine::Vec2 v) {
     return {{"x", v.x}, {"y", v.y}};
@@ -31,7 +31,7 @@ std::string UserMapData::ToJson(bool pretty) const {
     MapJson list = MapJson::array();
     for (const UserMapObjectData& o : objects) list.push_back(ObjectJson(o));
     const MapJson json = {{"mapName", mapName}, {"objects", std::move(list)}};
-    return json.dump(pretty ? kIndent : -1, ' ', false, MapJson::error_handler_t::replace);
+    return json.dump(pretty ? INDENT : -1, ' ', false, MapJson::error_handler_t::replace);
 }
 
 // Most texts are read by the quick reader; whatever it does not take in goes through the

@@ -10,7 +10,8 @@ namespace Tovrik::Core {
 namespace {
 
 float ClampScale(float value) {
-    return std::copysign(std::clamp(std::fabs(value), kMinUserMapScale, kMaxUserMapScale), value);
+    return std::copysign(std::clamp(std::fabs(value), MIN_USER_MAP_SCALE, MAX_USER_MAP_SCALE),
+                         value);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 
 namespace Tovrik::Core {
 
-inline constexpr float kMaxUserMapScale = 100;
-inline constexpr float kMinUserMapScale = 0.01f;
+inline constexpr float MAX_USER_MAP_SCALE = 100;
+inline constexpr float MIN_USER_MAP_SCALE = 0.01f;
 
 struct UserMapObjectCheck {
     enum class Verdict { Accepted, Clamped, OffBoard, Rejected };
@@ -20,7 +20,7 @@ struct UserMapObjectCheck {
 
 // A record holding any number that is not finite is rejected, one whose position lies off the
 // race's board is off the board; otherwise each scale's size is clamped to
-// kMinUserMapScale..kMaxUserMapScale, sign kept (a zero scale becomes positive).
+// MIN_USER_MAP_SCALE..MAX_USER_MAP_SCALE, sign kept (a zero scale becomes positive).
 UserMapObjectCheck CheckUserMapObject(const MapEditor::UserMapObjectData& object);
 
 }  // namespace Tovrik::Core

@@ -43,24 +43,24 @@ public:
     bool end_object() { return Close(); }
     bool end_array() { return Close(); }
     bool key(Json::string_t& name) {
-        slot_ = SlotOfKey(frames_.back().kind, name);
+        _slot = SlotOfKey(_frames.back().kind, name);
         return true;
     }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
-        error_ = e.what();
+        _error = e.what();
         return false;
     }
 
     UserMapParseResult Result() && {
-        if (error_)
-            return {.map = {}, .error = std::move(*error_), .kind = UserMapTextKind::NotJson};
-        if (!record_)
+        if (_error)
+            return {.map = {}, .error = std::move(*_error), .kind = UserMapTextKind::NotJson};
+        if (!_record)
             return {.map = {},
                     .error = "the map text is not a JSON object",
                     .kind = UserMapTextKind::NoRecord};
-        return {.map = std::move(map_),
+        return {.map = std::move(_map),
                 .error = {},
-                .kind = list_ ? UserMapTextKind::Map : UserMapTextKind::NoObjectList};
+                .kind = _list ? UserMapTextKind::Map : UserMapTextKind::NoObjectList};
     }
 
 private:
@@ -103,7 +103,7 @@ private:
             std::string_view name;
             Slot slot;
         };
-        static constexpr Key kKeys[] = {
+        static constexpr Key KEYS[] = {
             {FrameKind::Top, "mapName", Slot::MapName},
             {FrameKind::Top, "objects", Slot::Objects},
             {FrameKind::Record, "id", Slot::Id},
@@ -118,25 +118,25 @@ private:
             {FrameKind::Color, "b", Slot::B},
             {FrameKind::Color, "a", Slot::A},
         };
-        for (const Key& k : kKeys)
+        for (const Key& k : KEYS)
             if (k.frame == frame && k.name == name) return k.slot;
         return Slot::Ignored;
     }
 
     // The slot of a value in an array is its container's; in an object the key's.
     Slot TakeSlot() const {
-        if (frames_.empty()) return Slot::Top;
-        switch (frames_.back().kind) {
+        if (_frames.empty()) return Slot::Top;
+        switch (_frames.back().kind) {
             case FrameKind::List:
                 return Slot::Record;
             case FrameKind::Ignored:
                 return Slot::Ignored;
             default:
-                return slot_;
+                return _slot;
         }
     }
 
-    UserMapObjectData& record() { return map_.objects.back(); }
+    UserMapObjectData& record() { return _map.objects.back(); }
 
     static std::optional<long long> WholeNumber(const Value& v, long long low, long long high) {
         // The reader stores every non-negative integer as unsigned, up to 2^64 - 1.
@@ -168,61 +168,61 @@ private:
     // A value that is read whole here; a container is read as one with kind Container, then
     // its frame says how its contents are read.
     void Fill(Slot slot, const Value& v) {
-        static const UserMapObjectData kFresh;
-        static const ColorBytes kFreshColor;
+        static const UserMapObjectData FRESH;
+        static const ColorBytes FRESH_COLOR;
         switch (slot) {
             case Slot::Top:
-                record_ = false;
+                _record = false;
                 break;
             case Slot::Ignored:
                 break;
             case Slot::MapName:
-                map_.mapName = v.kind == Value::Kind::String ? *v.text : std::string();
+                _map.mapName = v.kind == Value::Kind::String ? *v.text : std::string();
                 break;
             case Slot::Objects:
-                map_.objects.clear();
-                list_ = false;
+                _map.objects.clear();
+                _list = false;
                 break;
             case Slot::Record:
-                map_.objects.emplace_back();
+                _map.objects.emplace_back();
                 break;
             case Slot::Id:
                 if (auto id = WholeNumber(v, std::numeric_limits<int>::min(),
                                           std::numeric_limits<int>::max())) {
                     record().id = static_cast<PrefabType>(*id);
                 } else {
-                    record().id = kFresh.id;
+                    record().id = FRESH.id;
                 }
                 break;
             case Slot::Rotation:
-                record().rotation = Float(v, kFresh.rotation);
+                record().rotation = Float(v, FRESH.rotation);
                 break;
             case Slot::Position:
-                record().position = kFresh.position;
+                record().position = FRESH.position;
                 break;
             case Slot::Scale:
-                record().scale = kFresh.scale;
+                record().scale = FRESH.scale;
                 break;
             case Slot::Color:
-                record().colorRGBA = kFreshColor;
+                record().colorRGBA = FRESH_COLOR;
                 break;
             case Slot::X:
-                frames_.back().vector->x = Float(v, frames_.back().fresh.x);
+                _frames.back().vector->x = Float(v, _frames.back().fresh.x);
                 break;
             case Slot::Y:
-                frames_.back().vector->y = Float(v, frames_.back().fresh.y);
+                _frames.back().vector->y = Float(v, _frames.back().fresh.y);
                 break;
             case Slot::R:
-                ReadByte(v, record().colorRGBA.r, kFreshColor.r);
+                ReadByte(v, record().colorRGBA.r, FRESH_COLOR.r);
                 break;
             case Slot::G:
-                ReadByte(v, record().colorRGBA.g, kFreshColor.g);
+                ReadByte(v, record().colorRGBA.g, FRESH_COLOR.g);
                 break;
             case Slot::B:
-                ReadByte(v, record().colorRGBA.b, kFreshColor.b);
+                ReadByte(v, record().colorRGBA.b, FRESH_COLOR.b);
                 break;
             case Slot::A:
-                ReadByte(v, record().colorRGBA.a, kFreshColor.a);
+                ReadByte(v, record().colorRGBA.a, FRESH_COLOR.a);
                 break;
         }
     }
@@ -237,10 +237,10 @@ private:
         Fill(slot, Value{.kind = Value::Kind::Container});
         Frame frame{.kind = FrameKind::Ignored, .vector = nullptr, .fresh = {}};
         if (slot == Slot::Top && object) {
-            record_ = true;
+            _record = true;
             frame.kind = FrameKind::Top;
         } else if (slot == Slot::Objects && !object) {
-            list_ = true;
+            _list = true;
             frame.kind = FrameKind::List;
         } else if (slot == Slot::Record && object) {
             frame.kind = FrameKind::Record;
@@ -251,21 +251,21 @@ private:
         } else if (slot == Slot::Color && object) {
             frame.kind = FrameKind::Color;
         }
-        frames_.push_back(frame);
+        _frames.push_back(frame);
         return true;
     }
 
     bool Close() {
-        frames_.pop_back();
+        _frames.pop_back();
         return true;
     }
 
-    UserMapData map_;
-    std::vector<Frame> frames_;
-    Slot slot_ = Slot::Ignored;
-    bool record_ = false;  // the top level is an object
-    bool list_ = false;    // its last "objects" is a list
-    std::optional<std::string> error_;
+    UserMapData _map;
+    std::vector<Frame> _frames;
+    Slot _slot = Slot::Ignored;
+    bool _record = false;  // the top level is an object
+    bool _list = false;    // its last "objects" is a list
+    std::optional<std::string> _error;
 };
 
 }  // namespace Tovrik::MapEditor

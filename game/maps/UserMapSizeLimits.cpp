@@ -20,14 +20,16 @@ UserMapSize SizeOf(const UserMapData& map) {
 }
 
 std::string OverTheLimits(UserMapSize size) {
-    if (size.objects > kMaxUserMapObjects) return Over(size.objects, kMaxUserMapObjects, "objects");
-    if (size.squares > kMaxUserMapSquares) return Over(size.squares, kMaxUserMapSquares, "squares");
+    if (size.objects > MAX_USER_MAP_OBJECTS)
+        return Over(size.objects, MAX_USER_MAP_OBJECTS, "objects");
+    if (size.squares > MAX_USER_MAP_SQUARES)
+        return Over(size.squares, MAX_USER_MAP_SQUARES, "squares");
     return {};
 }
 
 std::string OverTheTextLimit(std::size_t bytes) {
-    return bytes > kMaxUserMapTextBytes ? Over(bytes, kMaxUserMapTextBytes, "bytes of text")
-                                        : std::string();
+    return bytes > MAX_USER_MAP_TEXT_BYTES ? Over(bytes, MAX_USER_MAP_TEXT_BYTES, "bytes of text")
+                                           : std::string();
 }
 
 }  // namespace Tovrik::MapEditor

@@ -13,11 +13,11 @@ namespace Tovrik::MapEditor {
 // From the frame cost of the worst case, every object of a map stacked on one point, so that
 // every pair touches (`user_map_frame_bench`; the figures are in the README): 100 squares cost
 // 3 ms a frame there, on 50 other objects 9.5 ms, on 100 other objects 24 ms.
-inline constexpr std::size_t kMaxUserMapSquares = 100;
-inline constexpr std::size_t kMaxUserMapObjects = 150;
-// Room for kMaxUserMapObjects records as the editor writes them, with the longest numbers, so a
+inline constexpr std::size_t MAX_USER_MAP_SQUARES = 100;
+inline constexpr std::size_t MAX_USER_MAP_OBJECTS = 150;
+// Room for MAX_USER_MAP_OBJECTS records as the editor writes them, with the longest numbers, so a
 // map the editor made is never refused for its text.
-inline constexpr std::size_t kMaxUserMapTextBytes = 128 * 1024;
+inline constexpr std::size_t MAX_USER_MAP_TEXT_BYTES = 128 * 1024;
 
 struct UserMapSize {
     std::size_t objects = 0;

@@ -19,9 +19,9 @@ namespace Tovrik::MapEditor {
 namespace {
 
 // The characters the platform forbids in file names, then in paths: on ours, NUL and "/".
-constexpr std::string_view kInvalidFileNameCharacters{"\0/", 2};
-constexpr std::string_view kNameSeparator = "|";
-constexpr std::size_t kLoggedJsonCharacters = 200;
+constexpr std::string_view INVALID_FILE_NAME_CHARACTERS{"\0/", 2};
+constexpr std::string_view NAME_SEPARATOR = "|";
+constexpr std::size_t LOGGED_JSON_CHARACTERS = 200;
 
 bool IsControlCharacter(std::string_view name, std::size_t i) {
     const auto byte = static_cast<unsigned char>(name[i]);
@@ -51,7 +51,7 @@ bool IsWhiteSpace(char32_t c) {
 
 // Returns the stored string.
 std::string WriteNames(const std::vector<std::string>& names) {
-    std::string joined = fmt::format("{}", fmt::join(names, kNameSeparator));
+    std::string joined = fmt::format("{}", fmt::join(names, NAME_SEPARATOR));
     Prefs::SetString(UserMapStorage::USER_MAP_NAMES_KEY, joined);
     Prefs::Save();
     return joined;
@@ -61,18 +61,18 @@ std::string WriteNames(const std::vector<std::string>& names) {
 
 UserMapStorage::UserMapStorage() : UserMapStorage(engine::Device::persistentDataPath()) {}
 
-UserMapStorage::UserMapStorage(std::string dataFolder) : dataFolder_(std::move(dataFolder)) {}
+UserMapStorage::UserMapStorage(std::string dataFolder) : _dataFolder(std::move(dataFolder)) {}
 
 std::string UserMapStorage::SanitizeFileName(std::string_view name) {
     std::string sanitized(name);
     std::replace_if(
         sanitized.begin(), sanitized.end(),
-        [](char c) { return kInvalidFileNameCharacters.find(c) != std::string_view::npos; }, '_');
+        [](char c) { return INVALID_FILE_NAME_CHARACTERS.find(c) != std::string_view::npos; }, '_');
     return sanitized;
 }
 
 std::string UserMapStorage::MapsFolder() const {
-    return engine::PathJoin(dataFolder_, MAPS_FOLDER);
+    return engine::PathJoin(_dataFolder, MAPS_FOLDER);
 }
 
 std::string UserMapStorage::MapFilePath(std::string_view name) const {
@@ -86,7 +86,7 @@ bool UserMapStorage::IsBlankName(std::string_view name) {
 
 std::string UserMapStorage::CheckMapName(std::string_view name) {
     if (name.empty()) return "Please enter a map name.";
-    if (name.find(kNameSeparator) != std::string_view::npos) {
+    if (name.find(NAME_SEPARATOR) != std::string_view::npos) {
         return "Map names cannot contain \"|\".";
     }
     for (std::size_t i = 0; i < name.size(); ++i) {
@@ -101,7 +101,7 @@ std::vector<std::string> UserMapStorage::GetSavedMapNames() {
     const std::string stored = Prefs::GetString(USER_MAP_NAMES_KEY, "");
     std::vector<std::string> names;
     for (std::size_t start = 0; start < stored.size();) {
-        const std::size_t bar = std::min(stored.find(kNameSeparator, start), stored.size());
+        const std::size_t bar = std::min(stored.find(NAME_SEPARATOR, start), stored.size());
         if (bar > start) names.push_back(stored.substr(start, bar - start));
         start = bar + 1;
     }
@@ -172,7 +172,7 @@ void UserMapStorage::SaveTempMapData(const UserMapData& map) {
     Log::Trace("[MapEditorManager] Saved temporary map data for play: {} objects",
                map.objects.size());
     Log::Trace("[MapEditorManager] Temp data JSON: {}...",
-               FirstCharacters(json, kLoggedJsonCharacters));
+               FirstCharacters(json, LOGGED_JSON_CHARACTERS));
     if (Prefs::HasKey(TEMP_USER_MAP_KEY)) {
         Log::Trace("[MapEditorManager] The preference store holds the temporary map data.");
     } else {

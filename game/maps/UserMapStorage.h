@@ -58,7 +58,7 @@ public:
     static void SaveTempMapData(const UserMapData& map);
 
 private:
-    std::string dataFolder_;
+    std::string _dataFolder;
 };
 
 }  // namespace Tovrik::MapEditor

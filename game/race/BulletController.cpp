@@ -47,7 +47,7 @@ void BulletController::Update() {
 
 void BulletController::OnTriggerEnter2D(engine::Collider2D& other) {
     // The destroy is deferred: without this a bullet could take a second square in one step.
-    if (spent) return;
+    if (_spent) return;
     const engine::GameObject& hit = other.gameObject();
     if (hit.CompareTag(squareTag)) {
         auto* victim = hit.GetComponent<SquareController>();
@@ -66,7 +66,7 @@ void BulletController::OnTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void BulletController::End() {
-    spent = true;
+    _spent = true;
     if (SquareController* owner = shooter.Get()) owner->RequestGunDrop(gun.Get());
     engine::Destroy(&gameObject());
 }

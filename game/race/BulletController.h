@@ -52,7 +52,7 @@ private:
     engine::Ref<SquareController> shooter;
     std::string wallTag, obstTag, squareTag;
     float lifeTimer = 0;
-    bool spent = false;
+    bool _spent = false;
 };
 
 }  // namespace Tovrik::Entities

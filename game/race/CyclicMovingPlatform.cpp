@@ -13,9 +13,9 @@ using Tovrik::Core::GameManager;
 using Tovrik::Core::GameState;
 
 namespace {
-constexpr float kArrivalWindow = 0.05f;
-constexpr float kAtPointDistance = 0.01f;
-constexpr float kSamePointSqrDistance = 1e-10f;
+constexpr float ARRIVAL_WINDOW = 0.05f;
+constexpr float AT_POINT_DISTANCE = 0.01f;
+constexpr float SAME_POINT_SQR_DISTANCE = 1e-10f;
 }  // namespace
 
 void CyclicMovingPlatform::Awake() {
@@ -65,7 +65,7 @@ void CyclicMovingPlatform::HandleRaceStart() {
     isPaused = false;
     _canMove = true;
     pauseTimer = 0;
-    if (autoSetStartingPosition && Vec2::Distance(rb->position(), pointA) > kAtPointDistance)
+    if (autoSetStartingPosition && Vec2::Distance(rb->position(), pointA) > AT_POINT_DISTANCE)
         PlaceOnStart();
     currentTarget = pointB;
     ComputeDirection();
@@ -89,7 +89,7 @@ void CyclicMovingPlatform::FixedUpdate() {
     // Within one step's travel counts as arrived too, or a fast platform would step over the
     // arrival window and travel on for ever.
     const float left = Vec2::Distance(rb->position(), currentTarget);
-    if (left >= kArrivalWindow && left > speed * dt) {
+    if (left >= ARRIVAL_WINDOW && left > speed * dt) {
         rb->SetVelocity(_currentMoveDirection * speed);
         return;
     }
@@ -108,7 +108,7 @@ void CyclicMovingPlatform::PlaceOnStart() {
 }
 
 bool CyclicMovingPlatform::TargetIsPointA() const {
-    return (currentTarget - pointA).SqrLength() < kSamePointSqrDistance;
+    return (currentTarget - pointA).SqrLength() < SAME_POINT_SQR_DISTANCE;
 }
 
 void CyclicMovingPlatform::SwitchTarget() {
@@ -120,7 +120,7 @@ void CyclicMovingPlatform::SwitchTarget() {
 void CyclicMovingPlatform::ComputeDirection() {
     const Vec2 p = rb->position();
     Vec2 direction;
-    if (Vec2::Distance(p, currentTarget) > kAtPointDistance)
+    if (Vec2::Distance(p, currentTarget) > AT_POINT_DISTANCE)
         direction = currentTarget - p;
     else
         direction = TargetIsPointA() ? pointB - pointA : pointA - pointB;

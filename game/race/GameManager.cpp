@@ -57,19 +57,19 @@ void GameManager::StartRaceButtonPressed() {
     Log::Trace(
         "[GameManager DEBUG] StartRaceButtonPressed: Time.timeScale = {}, realtimeSinceStartup = "
         "{}, CurrentGameState = {}",
-        Time::timeScale(), Time::realtimeSinceStartup(), currentGameState);
-    if (currentGameState != GameState::WaitingToStart) {
+        Time::timeScale(), Time::realtimeSinceStartup(), _currentGameState);
+    if (_currentGameState != GameState::WaitingToStart) {
         Log::Warning(
             "[GameManager DEBUG] StartRaceButtonPressed called but game state is {}, not "
             "WaitingToStart. Race not started.",
-            currentGameState);
+            _currentGameState);
         return;
     }
     Time::SetTimeScale(1);
     SpawnAndSetupSquares();
     if (_activeSquares.empty()) return;
 
-    currentGameState = GameState::Racing;
+    _currentGameState = GameState::Racing;
     Screen::SetSleepTimeout(SleepTimeout::NeverSleep);
     // A race is a function of its seed, map and stakes: neither what the screens drew before
     // nor the frame at which the start came may change it.
@@ -93,12 +93,12 @@ void GameManager::SpawnAndSetupSquares() {
         Log::Warning(
             "[GameManager] No SquareControllers found in the current scene. Race cannot start "
             "properly.");
-        currentGameState = GameState::Finished;
+        _currentGameState = GameState::Finished;
     } else if (_activeSquares.empty()) {
         Log::Warning(
             "[GameManager] No active SquareControllers were found and initialized. Race cannot "
             "start.");
-        currentGameState = GameState::Finished;
+        _currentGameState = GameState::Finished;
     }
 }
 
@@ -120,10 +120,10 @@ void GameManager::SquareDied(SquareController* deadSquare) {
         Log::Warning("[GameManager LOG] SquareDied called for " + deadSquare->gameObject().name() +
                      ", but it was not in the _activeSquares list.");
     }
-    if (currentGameState != GameState::Racing) {
+    if (_currentGameState != GameState::Racing) {
         Log::Info(
             "[GameManager LOG] CurrentGameState is {}, not Racing. Skipping 'last square' logic.",
-            currentGameState);
+            _currentGameState);
         return;
     }
     if (_activeSquares.empty())
@@ -182,7 +182,7 @@ void GameManager::StartLastSquareCountdown() {
 }
 
 void GameManager::OnLastSquareStandingCountdownComplete() {
-    if (currentGameState == GameState::Racing && _activeSquares.size() == 1) {
+    if (_currentGameState == GameState::Racing && _activeSquares.size() == 1) {
         SquareController* survivor = _activeSquares.front().Get();
         Log::Info("[GameManager DEBUG] " + (survivor ? survivor->squareName : std::string()) +
                   " survived the countdown and is the WINNER! Calling HandleRaceEnd.");
@@ -192,8 +192,8 @@ void GameManager::OnLastSquareStandingCountdownComplete() {
     Log::Warning(
         "[GameManager DEBUG] Last square countdown complete, but conditions for declaring winner "
         "NOT MET. ActiveSquares: {}, GameState: {}",
-        _activeSquares.size(), currentGameState);
-    if (_activeSquares.empty() && currentGameState == GameState::Racing) HandleRaceEnd(nullptr);
+        _activeSquares.size(), _currentGameState);
+    if (_activeSquares.empty() && _currentGameState == GameState::Racing) HandleRaceEnd(nullptr);
 }
 
 void GameManager::CleanupLastSquareTimer() {
@@ -219,21 +219,21 @@ void GameManager::RegisterNewSquare(SquareController* newSquare) {
     Log::Trace("[GameManager] Successfully registered NEW Square: {} (Color: {}). Total active: {}",
                newSquare->squareName, newSquare->squareColor, _activeSquares.size());
     // A second square in the race calls the last-square countdown off.
-    if (currentGameState == GameState::Racing && _activeSquares.size() > 1)
+    if (_currentGameState == GameState::Racing && _activeSquares.size() > 1)
         CleanupLastSquareTimer();
 }
 
 void GameManager::PlayerReachedGoal(SquareController* winningSquare) {
-    if (currentGameState != GameState::Racing) return;
+    if (_currentGameState != GameState::Racing) return;
     Log::Info("[GameManager] " + winningSquare->squareName + " reached the goal!");
     HandleRaceEnd(winningSquare);
 }
 
 void GameManager::HandleRaceEnd(SquareController* winner) {
-    if (currentGameState == GameState::Finished) return;
+    if (_currentGameState == GameState::Finished) return;
     Screen::SetSleepTimeout(SleepTimeout::SystemSetting);
     CleanupLastSquareTimer();
-    currentGameState = GameState::Finished;
+    _currentGameState = GameState::Finished;
     Log::Trace("[GameManager DEBUG] HandleRaceEnd: GameState set to Finished. Winner: " +
                (winner ? winner->squareName : std::string("NO WINNER")));
     _victoryRoutine = StartRoutine(ShowVictoryPanelAfterDelay(winner));
@@ -279,8 +279,8 @@ void GameManager::ShowResult(SquareController* winner) {
 
 void GameManager::ResetGameStateForNewRace() {
     Log::Trace("[GameManager] Resetting the game state for a new race (state was {}).",
-               currentGameState);
-    currentGameState = GameState::WaitingToStart;
+               _currentGameState);
+    _currentGameState = GameState::WaitingToStart;
     // A restart within the wait after the race end must not settle or freeze the next scene.
     if (_victoryRoutine) StopRoutine(_victoryRoutine);
     _victoryRoutine = {};
@@ -300,33 +300,33 @@ void GameManager::ResetGameStateForNewRace() {
 }
 
 void GameManager::PauseGame() {
-    if (currentGameState != GameState::Racing) {
+    if (_currentGameState != GameState::Racing) {
         Log::Warning(
             "[GameManager] Attempted to pause game while not in Racing state. Current state: {}",
-            currentGameState);
+            _currentGameState);
         return;
     }
     Log::Info("[GameManager] Pausing game...");
-    currentGameState = GameState::Paused;
+    _currentGameState = GameState::Paused;
     Time::SetTimeScale(0);
     Screen::SetSleepTimeout(SleepTimeout::SystemSetting);
 }
 
 void GameManager::ResumeGame() {
-    if (currentGameState != GameState::Paused) {
+    if (_currentGameState != GameState::Paused) {
         Log::Warning(
             "[GameManager] Attempted to resume game while not in Paused state. Current state: {}",
-            currentGameState);
+            _currentGameState);
         return;
     }
     Log::Info("[GameManager] Resuming game...");
-    currentGameState = GameState::Racing;
+    _currentGameState = GameState::Racing;
     Time::SetTimeScale(1);
     Screen::SetSleepTimeout(SleepTimeout::NeverSleep);
 }
 
 void GameManager::OnApplicationPause(bool paused) {
-    const bool keepAwake = !paused && currentGameState == GameState::Racing;
+    const bool keepAwake = !paused && _currentGameState == GameState::Racing;
     Screen::SetSleepTimeout(keepAwake ? SleepTimeout::NeverSleep : SleepTimeout::SystemSetting);
     Log::Trace("[GameManager] Application {}: screen sleep {}.", paused ? "paused" : "resumed",
                keepAwake ? "off" : "back to the system setting");
@@ -338,7 +338,7 @@ void GameManager::OnApplicationQuit() {
 }
 
 void GameManager::Describe(nlohmann::json& out) const {
-    out["state"] = engine::EnumName(currentGameState);
+    out["state"] = engine::EnumName(_currentGameState);
     auto& names = out["activeSquares"] = nlohmann::json::array();
     for (const auto& square : _activeSquares)
         if (square) names.push_back(square->squareName);

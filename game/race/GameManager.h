@@ -41,7 +41,7 @@ public:
     // Raised when a race really starts: after the squares are found, before they are launched.
     inline static engine::RunSignal<> OnActualRaceStart;
 
-    GameState CurrentGameState() const { return currentGameState; }
+    GameState CurrentGameState() const { return _currentGameState; }
     const std::vector<engine::Ref<SquareController>>& ActiveSquares() const {
         return _activeSquares;
     }
@@ -76,7 +76,7 @@ private:
     engine::Ref<engine::GameObject> _activeCountdownBarGO;
     engine::Ref<CountdownBarUI> _activeCountdownBarVisual;
     engine::RoutineHandle _victoryRoutine;
-    GameState currentGameState = GameState::WaitingToStart;
+    GameState _currentGameState = GameState::WaitingToStart;
 };
 
 }  // namespace Tovrik::Core

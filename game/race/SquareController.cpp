@@ -28,11 +28,11 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kKnife = "knife";
-constexpr const char* kCrushedByWall = "crushed_by_wall";
+constexpr const char* KNIFE = "knife";
+constexpr const char* CRUSHED_BY_WALL = "crushed_by_wall";
 
 bool IsShattering(const std::string& cause) {
-    return cause == kKnife || cause == kCrushedByWall;
+    return cause == KNIFE || cause == CRUSHED_BY_WALL;
 }
 
 // The push direction of the first enabled pusher on the object, zero when it has none.
@@ -171,7 +171,7 @@ bool SquareController::TryKnifeKill(const engine::Collision2D& collision) {
         collision.pointCount > 0 ? collision.points[0].point : transform().position().xy();
     knife->Drop(at);
     heldKnife = nullptr;
-    victim->Die(kKnife);
+    victim->Die(KNIFE);
     return true;
 }
 
@@ -215,7 +215,7 @@ void SquareController::CrushTest(const engine::Collision2D& collision) {
     const auto hit = engine::Physics2D::BoxCast(b.center, b.size * 0.9f, transform().rotation(),
                                                 push, 0.2f * b.extents().Length(),
                                                 engine::Layers::GetMask({wallTag, obstacleTag}));
-    if (hit) Die(kCrushedByWall);
+    if (hit) Die(CRUSHED_BY_WALL);
 }
 
 void SquareController::Die(const std::string& cause) {
@@ -228,7 +228,7 @@ void SquareController::Die(const std::string& cause) {
     if (rb) rb->SetVelocity({});
     DropAll();
     AudioManager* audio = AudioManager::Instance();
-    if (cause == kCrushedByWall && crushSound && audio && audio->IsSfxOn())
+    if (cause == CRUSHED_BY_WALL && crushSound && audio && audio->IsSfxOn())
         audio->PlaySfx(crushSound);
     SpawnDeathEffects(cause);
     gameObject().SetActive(false);

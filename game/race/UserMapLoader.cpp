@@ -21,7 +21,7 @@ using engine::Prefs;
 namespace Tovrik::Core {
 namespace {
 
-constexpr std::size_t kPreviewCharacters = 100;
+constexpr std::size_t PREVIEW_CHARACTERS = 100;
 
 std::string PositionText(engine::Vec2 v) {
     return fmt::format("({:.2f}, {:.2f})", v.x, v.y);
@@ -46,7 +46,7 @@ void UserMapLoader::LoadTempUserMap() {
         Log::Trace("[UserMapLoader] ✅ Found temporary user map data. Length: {}",
                    MapEditor::CharacterCount(json));
         Log::Trace("[UserMapLoader] Temp data preview: {}...",
-                   MapEditor::FirstCharacters(json, kPreviewCharacters));
+                   MapEditor::FirstCharacters(json, PREVIEW_CHARACTERS));
     } else {
         Log::Trace("[UserMapLoader] No temporary user map data in the preference store.");
         if (!Prefs::HasKey(PERSISTENT_USER_MAP_KEY)) {

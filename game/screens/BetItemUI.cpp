@@ -33,7 +33,7 @@ using Tovrik::Core::SquareColorType;
 
 namespace {
 
-constexpr float kStakeErrorSeconds = 2;
+constexpr float STAKE_ERROR_SECONDS = 2;
 
 // A whole number as the player may type it: optional blanks around it and one sign in front.
 std::optional<int> ParseWholeNumber(std::string_view text) {
@@ -78,19 +78,19 @@ void BetItemUI::OnDestroy() {
 }
 
 void BetItemUI::AddListeners() {
-    if (betButton) betListener_ = betButton->onClick.AddListener([this] { OnBetButtonClicked(); });
+    if (betButton) _betListener = betButton->onClick.AddListener([this] { OnBetButtonClicked(); });
     if (quickBetButton)
-        quickBetListener_ = quickBetButton->onClick.AddListener([this] { OnQuickBetClicked(); });
+        _quickBetListener = quickBetButton->onClick.AddListener([this] { OnQuickBetClicked(); });
     if (betAmountInput)
-        endEditListener_ = betAmountInput->onEndEdit.AddListener(
+        _endEditListener = betAmountInput->onEndEdit.AddListener(
             [this](const std::string& text) { OnBetAmountChanged(text); });
 }
 
 void BetItemUI::RemoveListeners() {
-    if (betButton) betButton->onClick.RemoveListener(betListener_);
-    if (quickBetButton) quickBetButton->onClick.RemoveListener(quickBetListener_);
-    if (betAmountInput) betAmountInput->onEndEdit.RemoveListener(endEditListener_);
-    betListener_ = quickBetListener_ = endEditListener_ = 0;
+    if (betButton) betButton->onClick.RemoveListener(_betListener);
+    if (quickBetButton) quickBetButton->onClick.RemoveListener(_quickBetListener);
+    if (betAmountInput) betAmountInput->onEndEdit.RemoveListener(_endEditListener);
+    _betListener = _quickBetListener = _endEditListener = 0;
 }
 
 void BetItemUI::Initialize(SquareController* square) {
@@ -146,7 +146,7 @@ void BetItemUI::UpdateBetAmount(int amount) {
 void BetItemUI::UpdateIntendedBet(int amount) {
     PlayerData* player = PlayerData::Instance();
     if (!player) {
-        ShowFeedback("Error: PlayerData not found.", kStakeErrorSeconds);
+        ShowFeedback("Error: PlayerData not found.", STAKE_ERROR_SECONDS);
         ShowStakeInInput();
         return;
     }
@@ -154,12 +154,12 @@ void BetItemUI::UpdateIntendedBet(int amount) {
     BettingPanel* panel = BettingPanel::Instance();
     const int others = panel ? panel->GetTotalIntendedBetOnOtherItems(*this) : 0;
     if (amount >= 1 && coins == 0) {
-        ShowFeedback("No coins to bet.", kStakeErrorSeconds);
+        ShowFeedback("No coins to bet.", STAKE_ERROR_SECONDS);
         amount = 0;
     } else if (amount < 0) {
         amount = 0;
     } else if (amount > coins - others) {
-        ShowFeedback("Not enough coins.", kStakeErrorSeconds);
+        ShowFeedback("Not enough coins.", STAKE_ERROR_SECONDS);
         amount = std::max(coins - others, 0);
     } else {
         ShowFeedback("", 0);

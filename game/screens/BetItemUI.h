@@ -86,7 +86,7 @@ private:
 
     int intendedBetAmount = 0;
     engine::RoutineHandle _feedbackCoroutine;
-    engine::SubscriptionId betListener_ = 0;
-    engine::SubscriptionId quickBetListener_ = 0;
-    engine::SubscriptionId endEditListener_ = 0;
+    engine::SubscriptionId _betListener = 0;
+    engine::SubscriptionId _quickBetListener = 0;
+    engine::SubscriptionId _endEditListener = 0;
 };

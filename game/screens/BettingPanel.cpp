@@ -27,8 +27,8 @@ using Tovrik::Core::GameManager;
 using Tovrik::Core::PlayerData;
 
 namespace {
-constexpr float kClosedScale = 0.8f;
-constexpr float kCloseTimeShare = 0.7f;
+constexpr float CLOSED_SCALE = 0.8f;
+constexpr float CLOSE_TIME_SHARE = 0.7f;
 }  // namespace
 
 void BettingPanel::Awake() {
@@ -46,18 +46,18 @@ void BettingPanel::Awake() {
         canvasGroup->blocksRaycasts = false;
     }
     if (startRaceButton)
-        startListener_ = startRaceButton->onClick.AddListener([this] { OnStartRaceClicked(); });
+        _startListener = startRaceButton->onClick.AddListener([this] { OnStartRaceClicked(); });
     if (skipBettingButton)
-        skipListener_ = skipBettingButton->onClick.AddListener([this] { OnSkipBettingClicked(); });
+        _skipListener = skipBettingButton->onClick.AddListener([this] { OnSkipBettingClicked(); });
     if (closeButton)
-        closeListener_ = closeButton->onClick.AddListener([this] { OnCloseButtonClicked(); });
+        _closeListener = closeButton->onClick.AddListener([this] { OnCloseButtonClicked(); });
 }
 
 void BettingPanel::OnDestroy() {
     ReleaseSceneInstance(*this);
-    if (startRaceButton) startRaceButton->onClick.RemoveListener(startListener_);
-    if (skipBettingButton) skipBettingButton->onClick.RemoveListener(skipListener_);
-    if (closeButton) closeButton->onClick.RemoveListener(closeListener_);
+    if (startRaceButton) startRaceButton->onClick.RemoveListener(_startListener);
+    if (skipBettingButton) skipBettingButton->onClick.RemoveListener(_skipListener);
+    if (closeButton) closeButton->onClick.RemoveListener(_closeListener);
     KillAnimations();
     ClearBetItems();
 }
@@ -96,7 +96,7 @@ void BettingPanel::Show() {
         .SetUpdate(engine::UpdateMode::Real)
         .OnComplete([] { Log::Trace("[BettingPanel] Fade-in complete."); });
     if (panelRect) {
-        panelRect->SetLocalScale({kClosedScale, kClosedScale, 1});
+        panelRect->SetLocalScale({CLOSED_SCALE, CLOSED_SCALE, 1});
         engine::Tween::Scale(*panelRect, 1, animationDuration)
             .SetEase(engine::Ease::OutBack)
             .SetUpdate(engine::UpdateMode::Real)
@@ -119,11 +119,11 @@ void BettingPanel::Hide(bool animate) {
         canvasGroup->blocksRaycasts = false;
     }
     if (animate && canvasGroup) {
-        const float duration = kCloseTimeShare * animationDuration;
+        const float duration = CLOSE_TIME_SHARE * animationDuration;
         engine::Sequence close =
             engine::Sequence::Create().Append(engine::UiTweens::Fade(*canvasGroup, 0, duration));
         if (panelRect)
-            close.Join(engine::Tween::Scale(*panelRect, kClosedScale, duration)
+            close.Join(engine::Tween::Scale(*panelRect, CLOSED_SCALE, duration)
                            .SetEase(engine::Ease::InBack));
         engine::Ref<engine::GameObject> self(&gameObject());
         close.SetUpdate(engine::UpdateMode::Real).SetTarget(canvasGroup.Get()).OnComplete([self] {

@@ -85,7 +85,7 @@ private:
     std::vector<engine::Ref<BetItemUI>> activeBetItems;
     int totalBetAmount = 0;  // the book's placed total, as last shown
     int currentTotalIntendedBet = 0;
-    engine::SubscriptionId startListener_ = 0;
-    engine::SubscriptionId skipListener_ = 0;
-    engine::SubscriptionId closeListener_ = 0;
+    engine::SubscriptionId _startListener = 0;
+    engine::SubscriptionId _skipListener = 0;
+    engine::SubscriptionId _closeListener = 0;
 };

@@ -25,10 +25,9 @@ void ConfirmCoinAdPanelUI::Awake() {
     }
     // Without both buttons the dialog could open and never close: it stays inert instead.
     if (watchAdButton && declineButton) {
-        watchListener_ = watchAdButton->onClick.AddListener([this] { OnWatchAdButtonClicked(); });
-        declineListener_ =
-            declineButton->onClick.AddListener([this] { OnDeclineButtonClicked(); });
-        wired_ = true;
+        _watchListener = watchAdButton->onClick.AddListener([this] { OnWatchAdButtonClicked(); });
+        _declineListener = declineButton->onClick.AddListener([this] { OnDeclineButtonClicked(); });
+        _wired = true;
     } else {
         Log::Error(
             "[ConfirmCoinAdPanelUI] WatchAdButton or DeclineButton is not assigned. The dialog "
@@ -38,16 +37,16 @@ void ConfirmCoinAdPanelUI::Awake() {
 }
 
 void ConfirmCoinAdPanelUI::OnDestroy() {
-    if (wired_) {
-        if (watchAdButton) watchAdButton->onClick.RemoveListener(watchListener_);
-        if (declineButton) declineButton->onClick.RemoveListener(declineListener_);
+    if (_wired) {
+        if (watchAdButton) watchAdButton->onClick.RemoveListener(_watchListener);
+        if (declineButton) declineButton->onClick.RemoveListener(_declineListener);
     }
     _panelAppearTween.Kill();
     StopIconPulse();
 }
 
 bool ConfirmCoinAdPanelUI::CanShow() const {
-    return wired_ && mainPanel && panelCanvasGroup;
+    return _wired && mainPanel && panelCanvasGroup;
 }
 
 bool ConfirmCoinAdPanelUI::IsShown() const {
@@ -59,7 +58,7 @@ void ConfirmCoinAdPanelUI::ShowPanel(int rewardAmount, std::function<void()> onC
                                      const std::string& customTitle,
                                      const std::string& customInfo) {
     Log::Trace("[ConfirmCoinAdPanelUI] ShowPanel() called.");
-    if (!wired_) {
+    if (!_wired) {
         Log::Error("[ConfirmCoinAdPanelUI] The dialog has no buttons to answer with. Not shown.");
         return;
     }

@@ -72,7 +72,7 @@ private:
     std::function<void()> _onDeclineAction;
     engine::Tween _iconBoxPulseTween;
     engine::Sequence _panelAppearTween;  // the appear or the disappear: a new one cancels the other
-    bool wired_ = false;
-    engine::SubscriptionId watchListener_ = 0;
-    engine::SubscriptionId declineListener_ = 0;
+    bool _wired = false;
+    engine::SubscriptionId _watchListener = 0;
+    engine::SubscriptionId _declineListener = 0;
 };

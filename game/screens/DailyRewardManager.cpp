@@ -29,7 +29,7 @@ using Tovrik::Core::PlayerData;
 
 namespace {
 
-constexpr const char* kPlacement = AdPlacementNames::DAILY_REWARD_X2_PLACEMENT;
+constexpr const char* PLACEMENT = AdPlacementNames::DAILY_REWARD_X2_PLACEMENT;
 
 bool SdkReady() {
     AdManager* ads = AdManager::Instance();
@@ -38,7 +38,7 @@ bool SdkReady() {
 
 // Asked only once the SDK runs: before that no video can be ready, and asking would only warn.
 bool VideoReady() {
-    return SdkReady() && AdManager::Instance()->IsRewardedVideoReady(kPlacement);
+    return SdkReady() && AdManager::Instance()->IsRewardedVideoReady(PLACEMENT);
 }
 
 bool ConsentSettled() {
@@ -79,7 +79,7 @@ int DailyRewardManager::RewardForDay(const std::vector<int>& table, int day) {
 
 void DailyRewardManager::Awake() {
     if (!ClaimInstance(*this)) {
-        duplicate_ = true;
+        _duplicate = true;
         return;
     }
     PublishAction("SkipDailyReward", [this] { SkipDailyReward(); });
@@ -95,7 +95,7 @@ void DailyRewardManager::Awake() {
 }
 
 void DailyRewardManager::Start() {
-    if (duplicate_) return;
+    if (_duplicate) return;
     Log::Trace(
         "[DailyRewardManager] Settings: {} reward days, additional display delay {:.2f}s, testing "
         "{}, x2 button effects {}.",
@@ -107,7 +107,7 @@ void DailyRewardManager::Start() {
 }
 
 void DailyRewardManager::OnDestroy() {
-    if (duplicate_) return;
+    if (_duplicate) return;
     AdManager::OnRewardedAdAvailabilityChanged.Disconnect(this);
     _panelAnimSequence.Kill();
     _x2ButtonEffectSequence.Kill();
@@ -239,7 +239,7 @@ void DailyRewardManager::AttemptClaimX2() {
     PlayX2ButtonClickEffect();
     Send("daily_reward_x2_attempt", {{"streak_day", NextStoredStreak()}});
     AdManager::Instance()->ShowRewardedVideo(
-        kPlacement,
+        PLACEMENT,
         [this](bool rewarded) {
             if (rewarded) {
                 Log::Info("[DailyRewardManager] Rewarded Ad successful for X2 Daily Reward.");

@@ -103,7 +103,7 @@ private:
     void StopAcceptingPresses();
     void SendEvent(const std::string& name, int streakDay, const char* key = "streak_day") const;
 
-    bool duplicate_ = false;
+    bool _duplicate = false;
     bool _panelShownThisSession = false;
     int _currentCalculatedReward = 0;
     engine::Sequence _panelAnimSequence;

@@ -8,8 +8,8 @@
 namespace DialogPop {
 namespace {
 
-constexpr engine::Vec3 kClosedScale{0.7f, 0.7f, 1};
-constexpr float kFadeInShare = 0.8f;  // of the appear's length
+constexpr engine::Vec3 CLOSED_SCALE{0.7f, 0.7f, 1};
+constexpr float FADE_IN_SHARE = 0.8f;  // of the appear's length
 
 engine::Sequence Pop(engine::Transform& panel, engine::CanvasGroup& group, float alpha,
                      float fadeDuration, engine::Vec3 scale, float duration, engine::Ease ease,
@@ -26,13 +26,13 @@ engine::Sequence Pop(engine::Transform& panel, engine::CanvasGroup& group, float
 engine::Sequence In(engine::Transform& panel, engine::CanvasGroup& group, float duration,
                     engine::Ease ease, engine::GameObject& link) {
     group.alpha = 0;
-    panel.SetLocalScale(kClosedScale);
-    return Pop(panel, group, 1, kFadeInShare * duration, {1, 1, 1}, duration, ease, link);
+    panel.SetLocalScale(CLOSED_SCALE);
+    return Pop(panel, group, 1, FADE_IN_SHARE * duration, {1, 1, 1}, duration, ease, link);
 }
 
 engine::Sequence Out(engine::Transform& panel, engine::CanvasGroup& group, float duration,
                      engine::Ease ease, engine::GameObject& link) {
-    return Pop(panel, group, 0, duration, kClosedScale, duration, ease, link);
+    return Pop(panel, group, 0, duration, CLOSED_SCALE, duration, ease, link);
 }
 
 }  // namespace DialogPop

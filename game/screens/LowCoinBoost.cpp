@@ -32,7 +32,7 @@ using Tovrik::Core::PlayerData;
 
 namespace {
 
-constexpr float kHideTimeShare = 0.7f;  // of the appearance's length
+constexpr float HIDE_TIME_SHARE = 0.7f;  // of the appearance's length
 
 bool IsShown(const engine::Button& button) {
     return button.gameObject().activeSelf();
@@ -89,7 +89,7 @@ void MapUIController::AnimateButton(engine::Button& button, bool show) {
                 });
     } else {
         _coinAdsButtonTween =
-            Tween::Scale(button.transform(), 0, kHideTimeShare * coinAdsButtonAppearDuration)
+            Tween::Scale(button.transform(), 0, HIDE_TIME_SHARE * coinAdsButtonAppearDuration)
                 .SetEase(Ease::InBack)
                 .SetUpdate(engine::UpdateMode::Real)
                 .SetLink(gameObject())

@@ -19,7 +19,7 @@ using Tovrik::Core::PlayerData;
 
 void MapSelectionPanel::Awake() {
     if (closeButton)
-        closeListener_ = closeButton->onClick.AddListener([this] { ClosePanel(); });
+        _closeListener = closeButton->onClick.AddListener([this] { ClosePanel(); });
     else
         Log::Error("CloseButton chưa được gán trong MapSelectionPanel!");
     if (unlockConfirmationPanel)
@@ -29,7 +29,7 @@ void MapSelectionPanel::Awake() {
 }
 
 void MapSelectionPanel::OnEnable() {
-    unlockSubscription_ = PlayerData::OnMapUnlockedEvent.Connect(
+    _unlockSubscription = PlayerData::OnMapUnlockedEvent.Connect(
         this, [this](const std::string& scene) { HandleMapUnlocked(scene); });
     if (mapListContainer && mapItemPrefab) PopulateMapList();
 }
@@ -40,11 +40,11 @@ void MapSelectionPanel::Start() {
 }
 
 void MapSelectionPanel::OnDisable() {
-    PlayerData::OnMapUnlockedEvent.Disconnect(unlockSubscription_);
+    PlayerData::OnMapUnlockedEvent.Disconnect(_unlockSubscription);
 }
 
 void MapSelectionPanel::OnDestroy() {
-    if (closeButton) closeButton->onClick.RemoveListener(closeListener_);
+    if (closeButton) closeButton->onClick.RemoveListener(_closeListener);
 }
 
 void MapSelectionPanel::OpenPanel() {
@@ -57,7 +57,7 @@ void MapSelectionPanel::ClosePanel() {
 }
 
 bool MapSelectionPanel::IsLockedAt(std::size_t position, const std::string& sceneName) const {
-    if (position < kFirstLockablePosition) return false;
+    if (position < FIRST_LOCKABLE_POSITION) return false;
     if (std::find(mapsRequiringUnlock.begin(), mapsRequiringUnlock.end(), sceneName) ==
         mapsRequiringUnlock.end())
         return false;

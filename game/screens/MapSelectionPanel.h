@@ -27,7 +27,7 @@ public:
     using MapData = Tovrik::Core::MapData;
 
     // Positions before this one are never locked.
-    static constexpr std::size_t kFirstLockablePosition = 6;
+    static constexpr std::size_t FIRST_LOCKABLE_POSITION = 6;
 
     engine::Ref<engine::Button> closeButton;
     engine::Ref<engine::Transform> mapListContainer;
@@ -68,6 +68,6 @@ private:
     void PayToUnlock(const std::string& scene);
     void CloseUnlockDialog();
 
-    engine::SubscriptionId closeListener_ = 0;
-    engine::SubscriptionId unlockSubscription_ = 0;
+    engine::SubscriptionId _closeListener = 0;
+    engine::SubscriptionId _unlockSubscription = 0;
 };

@@ -24,7 +24,7 @@ using Tovrik::Core::PlayerData;
 
 void MapUIController::Awake() {
     if (!ClaimSceneInstance(*this)) {
-        duplicate_ = true;
+        _duplicate = true;
         return;
     }
     CheckReferences();
@@ -43,17 +43,17 @@ void MapUIController::Awake() {
         confirmCoinAdPanel->mainPanel->SetActive(false);
 
     if (startRaceButton)
-        startListener_ = startRaceButton->onClick.AddListener([this] { OnStartRaceClicked(); });
+        _startListener = startRaceButton->onClick.AddListener([this] { OnStartRaceClicked(); });
     if (openBettingButton)
-        openBettingListener_ =
+        _openBettingListener =
             openBettingButton->onClick.AddListener([this] { OnOpenBettingClicked(); });
     if (pauseButton)
-        pauseListener_ = pauseButton->onClick.AddListener([this] { OnPauseClicked(); });
+        _pauseListener = pauseButton->onClick.AddListener([this] { OnPauseClicked(); });
     if (coinAdsButton)
-        coinAdsListener_ = coinAdsButton->onClick.AddListener([this] { OnCoinAdsButtonClicked(); });
+        _coinAdsListener = coinAdsButton->onClick.AddListener([this] { OnCoinAdsButtonClicked(); });
     if (PlayerData* player = PlayerData::Instance())
         player->OnCoinsChanged.Connect(this, [this](int coins) { OnPlayerCoinsChanged(coins); });
-    raceStartSubscription_ =
+    _raceStartSubscription =
         GameManager::OnActualRaceStart.Connect(this, [this] { HandleActualRaceStart(); });
     if (AdManager::Instance())
         AdManager::OnRewardedAdAvailabilityChanged.Connect(
@@ -81,7 +81,7 @@ void MapUIController::CheckReferences() const {
 }
 
 void MapUIController::OnEnable() {
-    if (duplicate_) return;
+    if (_duplicate) return;
     Log::Trace("[MapUIController] OnEnable");
     engine::Screen::SetSleepTimeout(engine::SleepTimeout::SystemSetting);
     UpdateCoinsDisplay();
@@ -95,12 +95,12 @@ void MapUIController::OnDisable() {
 }
 
 void MapUIController::OnDestroy() {
-    if (duplicate_) return;
+    if (_duplicate) return;
     ReleaseSceneInstance(*this);
-    if (startRaceButton) startRaceButton->onClick.RemoveListener(startListener_);
-    if (openBettingButton) openBettingButton->onClick.RemoveListener(openBettingListener_);
-    if (pauseButton) pauseButton->onClick.RemoveListener(pauseListener_);
-    if (coinAdsButton) coinAdsButton->onClick.RemoveListener(coinAdsListener_);
+    if (startRaceButton) startRaceButton->onClick.RemoveListener(_startListener);
+    if (openBettingButton) openBettingButton->onClick.RemoveListener(_openBettingListener);
+    if (pauseButton) pauseButton->onClick.RemoveListener(_pauseListener);
+    if (coinAdsButton) coinAdsButton->onClick.RemoveListener(_coinAdsListener);
     if (PlayerData* player = PlayerData::Instance()) player->OnCoinsChanged.Disconnect(this);
     _startButtonTween.Kill();
     _coinAdsButtonTween.Kill();
@@ -108,7 +108,7 @@ void MapUIController::OnDestroy() {
         coinAdsButton->gameObject().activeSelf())
         coinAdsButton->transform().SetLocalScale({1, 1, 1});
     _coinAdsPulseTween.Kill();
-    GameManager::OnActualRaceStart.Disconnect(raceStartSubscription_);
+    GameManager::OnActualRaceStart.Disconnect(_raceStartSubscription);
     AdManager::OnRewardedAdAvailabilityChanged.Disconnect(this);
     DestroyRewardedCoins();
 }

@@ -112,10 +112,10 @@ private:
     bool _isWatchingCoinAd = false;
     std::vector<engine::Ref<engine::GameObject>> _activeRewardedCoins;
     bool _shouldUpdateCoinAdsButtonAfterAnimation = false;
-    bool duplicate_ = false;
-    engine::SubscriptionId startListener_ = 0;
-    engine::SubscriptionId openBettingListener_ = 0;
-    engine::SubscriptionId pauseListener_ = 0;
-    engine::SubscriptionId coinAdsListener_ = 0;
-    engine::SubscriptionId raceStartSubscription_ = 0;
+    bool _duplicate = false;
+    engine::SubscriptionId _startListener = 0;
+    engine::SubscriptionId _openBettingListener = 0;
+    engine::SubscriptionId _pauseListener = 0;
+    engine::SubscriptionId _coinAdsListener = 0;
+    engine::SubscriptionId _raceStartSubscription = 0;
 };

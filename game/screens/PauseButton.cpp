@@ -23,11 +23,11 @@ void PauseButton::Awake() {
     audioSource = GetComponent<engine::AudioSource>();
     if (!audioSource && buttonClickSound)
         audioSource = gameObject().AddComponent<engine::AudioSource>();
-    clickListener_ = pauseButton->onClick.AddListener([this] { OnPauseButtonClicked(); });
+    _clickListener = pauseButton->onClick.AddListener([this] { OnPauseButtonClicked(); });
 }
 
 void PauseButton::OnDestroy() {
-    if (pauseButton) pauseButton->onClick.RemoveListener(clickListener_);
+    if (pauseButton) pauseButton->onClick.RemoveListener(_clickListener);
     if (activePausePanel) engine::Destroy(&activePausePanel->gameObject());
     activePausePanel.Reset();
 }

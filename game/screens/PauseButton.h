@@ -34,5 +34,5 @@ public:
     void OnResume();
 
 private:
-    engine::SubscriptionId clickListener_ = 0;
+    engine::SubscriptionId _clickListener = 0;
 };

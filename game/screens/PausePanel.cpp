@@ -26,11 +26,11 @@ using engine::UpdateMode;
 using Tovrik::Core::GameManager;
 
 namespace {
-constexpr float kHideShare = 0.7f;  // of animationDuration: the show's fade and the hide
-constexpr float kDropHeight = 100;  // the panel drops onto its place from this far above
-constexpr float kShownFromScale = 0.5f;
-constexpr float kPanelOvershoot = 1.3f;
-constexpr float kElementOvershoot = 1.5f;
+constexpr float HIDE_SHARE = 0.7f;  // of animationDuration: the show's fade and the hide
+constexpr float DROP_HEIGHT = 100;  // the panel drops onto its place from this far above
+constexpr float SHOWN_FROM_SCALE = 0.5f;
+constexpr float PANEL_OVERSHOOT = 1.3f;
+constexpr float ELEMENT_OVERSHOOT = 1.5f;
 }  // namespace
 
 void PausePanel::Awake() {
@@ -39,7 +39,7 @@ void PausePanel::Awake() {
     if (!canvasGroup) canvasGroup = GetComponent<engine::CanvasGroup>();
     if (!canvasGroup) canvasGroup = gameObject().AddComponent<engine::CanvasGroup>();
     if (!panelTransform) panelTransform = dynamic_cast<engine::RectTransform*>(&transform());
-    if (panelTransform) restingPosition_ = panelTransform->anchoredPosition();
+    if (panelTransform) _restingPosition = panelTransform->anchoredPosition();
 
     const std::pair<engine::Ref<engine::Button>&, void (PausePanel::*)()> choices[] = {
         {resumeButton, &PausePanel::OnResumeClicked},
@@ -49,20 +49,20 @@ void PausePanel::Awake() {
     };
     for (const auto& [button, choice] : choices)
         if (button)
-            bindings_.push_back(
+            _bindings.push_back(
                 {button, button->onClick.AddListener([this, choice] { (this->*choice)(); })});
     CollectUIElements();
 }
 
 void PausePanel::OnDestroy() {
-    for (const Binding& b : bindings_)
+    for (const Binding& b : _bindings)
         if (b.button) b.button->onClick.RemoveListener(b.id);
-    bindings_.clear();
+    _bindings.clear();
     KillAnimations();
 }
 
 void PausePanel::KillAnimations() {
-    for (Sequence* s : {&show_, &popIn_, &shrink_, &fade_}) s->Kill();
+    for (Sequence* s : {&_show, &_popIn, &_shrink, &_fade}) s->Kill();
     if (panelTransform) Tween::KillTarget(*panelTransform);
     if (canvasGroup) Tween::KillTarget(*canvasGroup);
     for (const auto& element : uiElements)
@@ -105,86 +105,86 @@ void PausePanel::SetTakesInput(bool takesInput) {
 
 void PausePanel::PlayShowAnimation() {
     KillAnimations();
-    choiceMade_ = false;
+    _choiceMade = false;
     SetButtonsInteractable(true);
     SetTakesInput(true);
     Play(panelShowSound);
 
-    show_ = Sequence::Create();
+    _show = Sequence::Create();
     if (canvasGroup) {
         canvasGroup->alpha = 0;
-        show_.Insert(0, engine::UiTweens::Fade(*canvasGroup, 1, kHideShare * animationDuration)
+        _show.Insert(0, engine::UiTweens::Fade(*canvasGroup, 1, HIDE_SHARE * animationDuration)
                             .SetEase(Ease::OutQuad));
     }
     if (engine::RectTransform* panel = panelTransform.Get()) {
-        panel->SetLocalScale({kShownFromScale, kShownFromScale, kShownFromScale});
-        panel->SetAnchoredPosition(restingPosition_ + engine::Vec2{0, kDropHeight});
-        show_.Insert(
-            0, Tween::Scale(*panel, 1, animationDuration).SetEase(Ease::OutBack, kPanelOvershoot));
-        show_.Insert(0, engine::UiTweens::AnchorPos(*panel, restingPosition_, animationDuration)
+        panel->SetLocalScale({SHOWN_FROM_SCALE, SHOWN_FROM_SCALE, SHOWN_FROM_SCALE});
+        panel->SetAnchoredPosition(_restingPosition + engine::Vec2{0, DROP_HEIGHT});
+        _show.Insert(
+            0, Tween::Scale(*panel, 1, animationDuration).SetEase(Ease::OutBack, PANEL_OVERSHOOT));
+        _show.Insert(0, engine::UiTweens::AnchorPos(*panel, _restingPosition, animationDuration)
                             .SetEase(Ease::OutQuint));
     }
-    show_.SetUpdate(UpdateMode::Real).SetLink(gameObject()).OnComplete([this] { PopInElements(); });
+    _show.SetUpdate(UpdateMode::Real).SetLink(gameObject()).OnComplete([this] { PopInElements(); });
 }
 
 void PausePanel::PopInElements() {
-    popIn_ = Sequence::Create();
+    _popIn = Sequence::Create();
     for (std::size_t i = 0; i < uiElements.size(); ++i) {
         engine::RectTransform* element = uiElements[i].Get();
         if (!element) continue;  // gone; its place in the stagger stays
         const float at = buttonDelay * static_cast<float>(i);
         element->SetLocalScale({0, 0, 0});
-        popIn_.Insert(at, Tween::Scale(*element, 1, buttonAnimDuration)
-                              .SetEase(Ease::OutBack, kElementOvershoot));
+        _popIn.Insert(at, Tween::Scale(*element, 1, buttonAnimDuration)
+                              .SetEase(Ease::OutBack, ELEMENT_OVERSHOOT));
         if (auto* graphic = element->GetComponent<engine::Graphic>())
-            popIn_.Insert(at, engine::UiTweens::ColorTo(*graphic, graphic->color.WithAlpha(1),
+            _popIn.Insert(at, engine::UiTweens::ColorTo(*graphic, graphic->color.WithAlpha(1),
                                                         0.5f * buttonAnimDuration)
                                   .SetLoops(2, engine::LoopType::Yoyo));
     }
-    popIn_.SetUpdate(UpdateMode::Real).SetLink(gameObject());
+    _popIn.SetUpdate(UpdateMode::Real).SetLink(gameObject());
 }
 
 void PausePanel::PlayHideAnimation(std::function<void()> onComplete) {
     Play(panelHideSound);
     KillAnimations();
-    shrink_ = Sequence::Create();
+    _shrink = Sequence::Create();
     float at = 0;
     bool any = false;
     for (auto it = uiElements.rbegin(); it != uiElements.rend(); ++it, at += 0.5f * buttonDelay) {
         if (!*it) continue;
-        shrink_.Insert(at, Tween::Scale(**it, 0, 0.5f * buttonAnimDuration).SetEase(Ease::InBack));
+        _shrink.Insert(at, Tween::Scale(**it, 0, 0.5f * buttonAnimDuration).SetEase(Ease::InBack));
         any = true;
     }
     auto next = [this, done = std::move(onComplete)]() mutable { FadeOut(std::move(done)); };
     if (!any) {
-        shrink_.Kill();
+        _shrink.Kill();
         next();
         return;
     }
-    shrink_.SetUpdate(UpdateMode::Real).SetLink(gameObject()).OnComplete(std::move(next));
+    _shrink.SetUpdate(UpdateMode::Real).SetLink(gameObject()).OnComplete(std::move(next));
 }
 
 void PausePanel::FadeOut(std::function<void()> onComplete) {
-    const float duration = kHideShare * animationDuration;
-    fade_ = Sequence::Create();
+    const float duration = HIDE_SHARE * animationDuration;
+    _fade = Sequence::Create();
     if (canvasGroup)
-        fade_.Insert(0, engine::UiTweens::Fade(*canvasGroup, 0, duration).SetEase(Ease::InQuad));
+        _fade.Insert(0, engine::UiTweens::Fade(*canvasGroup, 0, duration).SetEase(Ease::InQuad));
     if (engine::RectTransform* panel = panelTransform.Get()) {
-        fade_.Insert(0, Tween::Scale(*panel, kShownFromScale, duration).SetEase(Ease::InBack));
-        fade_.Insert(0, engine::UiTweens::AnchorPos(
-                            *panel, restingPosition_ + engine::Vec2{0, kDropHeight}, duration)
+        _fade.Insert(0, Tween::Scale(*panel, SHOWN_FROM_SCALE, duration).SetEase(Ease::InBack));
+        _fade.Insert(0, engine::UiTweens::AnchorPos(
+                            *panel, _restingPosition + engine::Vec2{0, DROP_HEIGHT}, duration)
                             .SetEase(Ease::InBack));
     }
     // Stays where it is, invisible: from here on it lets touches through.
-    fade_.SetUpdate(UpdateMode::Real).SetLink(gameObject()).OnComplete([this, onComplete] {
+    _fade.SetUpdate(UpdateMode::Real).SetLink(gameObject()).OnComplete([this, onComplete] {
         SetTakesInput(false);
         if (onComplete) onComplete();
     });
 }
 
 void PausePanel::Choose(std::function<void()> action) {
-    if (choiceMade_) return;
-    choiceMade_ = true;
+    if (_choiceMade) return;
+    _choiceMade = true;
     SetButtonsInteractable(false);
     PlayButtonClickSound();
     PlayHideAnimation(std::move(action));
@@ -216,7 +216,7 @@ void PausePanel::OnMainMenuClicked() {
     Choose([] {
         ResetRace();
         Tovrik::Core::UserMapLoader::ClearPersistentMapData();
-        engine::Runtime::Current().scenes().LoadScene(kMainMenuScene);
+        engine::Runtime::Current().scenes().LoadScene(MAIN_MENU_SCENE);
     });
 }
 
@@ -246,8 +246,8 @@ void PausePanel::OnSettingsClicked() {
 }
 
 void PausePanel::Describe(nlohmann::json& out) const {
-    out["choiceMade"] = choiceMade_;
+    out["choiceMade"] = _choiceMade;
     out["elements"] = uiElements.size();
-    out["showing"] = show_.IsActive() || popIn_.IsActive();
-    out["hiding"] = shrink_.IsActive() || fade_.IsActive();
+    out["showing"] = _show.IsActive() || _popIn.IsActive();
+    out["hiding"] = _shrink.IsActive() || _fade.IsActive();
 }

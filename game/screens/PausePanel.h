@@ -28,7 +28,7 @@ class PausePanel : public engine::Component, public PauseMenu {
     ENGINE_COMPONENT(PausePanel)
 
 public:
-    static constexpr const char* kMainMenuScene = "MainMenu";
+    static constexpr const char* MAIN_MENU_SCENE = "MainMenu";
 
     engine::Ref<engine::Button> resumeButton;
     engine::Ref<engine::Button> restartButton;
@@ -83,8 +83,8 @@ private:
     static void ResetRace();
     void KillAnimations();
 
-    std::vector<Binding> bindings_;
-    engine::Vec2 restingPosition_;
-    bool choiceMade_ = false;
-    engine::Sequence show_, popIn_, shrink_, fade_;
+    std::vector<Binding> _bindings;
+    engine::Vec2 _restingPosition;
+    bool _choiceMade = false;
+    engine::Sequence _show, _popIn, _shrink, _fade;
 };

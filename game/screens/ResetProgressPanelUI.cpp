@@ -16,14 +16,14 @@ void ResetProgressPanelUI::Awake() {
 
 void ResetProgressPanelUI::OnEnable() {
     if (confirmButton)
-        confirmListener_ = confirmButton->onClick.AddListener([this] { OnConfirmClicked(); });
+        _confirmListener = confirmButton->onClick.AddListener([this] { OnConfirmClicked(); });
     if (cancelButton)
-        cancelListener_ = cancelButton->onClick.AddListener([this] { OnCancelClicked(); });
+        _cancelListener = cancelButton->onClick.AddListener([this] { OnCancelClicked(); });
 }
 
 void ResetProgressPanelUI::OnDisable() {
-    if (confirmButton) confirmButton->onClick.RemoveListener(confirmListener_);
-    if (cancelButton) cancelButton->onClick.RemoveListener(cancelListener_);
+    if (confirmButton) confirmButton->onClick.RemoveListener(_confirmListener);
+    if (cancelButton) cancelButton->onClick.RemoveListener(_cancelListener);
 }
 
 void ResetProgressPanelUI::OnConfirmClicked() {

@@ -29,5 +29,5 @@ public:
     void SetSettingsPanelReference(SettingsPanelUI* settingsPanel);
 
 private:
-    engine::SubscriptionId confirmListener_ = 0, cancelListener_ = 0;
+    engine::SubscriptionId _confirmListener = 0, _cancelListener = 0;
 };

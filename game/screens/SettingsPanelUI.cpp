@@ -28,21 +28,21 @@ void SettingsPanelUI::Awake() {
 void SettingsPanelUI::OnEnable() {
     LoadAndApplySettings();
     if (musicToggle)
-        musicListener_ = musicToggle->onValueChanged.AddListener(
+        _musicListener = musicToggle->onValueChanged.AddListener(
             [this](bool on) { OnCollisionSfxToggleChanged(on); });
     if (sfxToggle)
-        sfxListener_ =
+        _sfxListener =
             sfxToggle->onValueChanged.AddListener([this](bool on) { OnSfxToggleChanged(on); });
     if (vibrationToggle)
-        vibrationListener_ = vibrationToggle->onValueChanged.AddListener(
+        _vibrationListener = vibrationToggle->onValueChanged.AddListener(
             [this](bool on) { OnVibrationToggleChanged(on); });
     if (resetProgressButton)
-        resetListener_ =
+        _resetListener =
             resetProgressButton->onClick.AddListener([this] { OnResetProgressClicked(); });
     if (privacySettingsButton)
-        privacyListener_ =
+        _privacyListener =
             privacySettingsButton->onClick.AddListener([this] { OnPrivacySettingsClicked(); });
-    if (closeButton) closeListener_ = closeButton->onClick.AddListener([this] { ClosePanel(); });
+    if (closeButton) _closeListener = closeButton->onClick.AddListener([this] { ClosePanel(); });
 }
 
 void SettingsPanelUI::OnDisable() {
@@ -50,12 +50,12 @@ void SettingsPanelUI::OnDisable() {
 }
 
 void SettingsPanelUI::Unbind() {
-    if (musicToggle) musicToggle->onValueChanged.RemoveListener(musicListener_);
-    if (sfxToggle) sfxToggle->onValueChanged.RemoveListener(sfxListener_);
-    if (vibrationToggle) vibrationToggle->onValueChanged.RemoveListener(vibrationListener_);
-    if (resetProgressButton) resetProgressButton->onClick.RemoveListener(resetListener_);
-    if (privacySettingsButton) privacySettingsButton->onClick.RemoveListener(privacyListener_);
-    if (closeButton) closeButton->onClick.RemoveListener(closeListener_);
+    if (musicToggle) musicToggle->onValueChanged.RemoveListener(_musicListener);
+    if (sfxToggle) sfxToggle->onValueChanged.RemoveListener(_sfxListener);
+    if (vibrationToggle) vibrationToggle->onValueChanged.RemoveListener(_vibrationListener);
+    if (resetProgressButton) resetProgressButton->onClick.RemoveListener(_resetListener);
+    if (privacySettingsButton) privacySettingsButton->onClick.RemoveListener(_privacyListener);
+    if (closeButton) closeButton->onClick.RemoveListener(_closeListener);
 }
 
 void SettingsPanelUI::OpenPanel() {

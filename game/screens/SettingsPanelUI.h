@@ -48,6 +48,6 @@ private:
     void Unbind();
 
     bool _isInitializingToggles = false;
-    engine::SubscriptionId musicListener_ = 0, sfxListener_ = 0, vibrationListener_ = 0;
-    engine::SubscriptionId resetListener_ = 0, privacyListener_ = 0, closeListener_ = 0;
+    engine::SubscriptionId _musicListener = 0, _sfxListener = 0, _vibrationListener = 0;
+    engine::SubscriptionId _resetListener = 0, _privacyListener = 0, _closeListener = 0;
 };

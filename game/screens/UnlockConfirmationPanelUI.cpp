@@ -16,7 +16,7 @@ using engine::Log;
 using Tovrik::Core::PlayerData;
 
 namespace {
-const engine::Color kUnaffordable{0.5f, 0.5f, 0.5f, 1};
+const engine::Color UNAFFORDABLE{0.5f, 0.5f, 0.5f, 1};
 }  // namespace
 
 void UnlockConfirmationPanelUI::Awake() {
@@ -24,24 +24,24 @@ void UnlockConfirmationPanelUI::Awake() {
 }
 
 void UnlockConfirmationPanelUI::SetUp() {
-    if (setUp_) return;
-    setUp_ = true;
+    if (_setUp) return;
+    _setUp = true;
     if (!mainPanel) mainPanel = &gameObject();
     if (!panelCanvasGroup) panelCanvasGroup = mainPanel->GetComponent<engine::CanvasGroup>();
     if (!panelCanvasGroup) panelCanvasGroup = mainPanel->AddComponent<engine::CanvasGroup>();
     if (watchAdButton)
-        watchListener_ = watchAdButton->onClick.AddListener([this] { OnWatchAdButtonClicked(); });
+        _watchListener = watchAdButton->onClick.AddListener([this] { OnWatchAdButtonClicked(); });
     if (cancelButton)
-        cancelListener_ = cancelButton->onClick.AddListener([this] { OnCancelButtonClicked(); });
+        _cancelListener = cancelButton->onClick.AddListener([this] { OnCancelButtonClicked(); });
     if (unlockWithCoinButton)
-        coinListener_ =
+        _coinListener =
             unlockWithCoinButton->onClick.AddListener([this] { OnUnlockWithCoinButtonClicked(); });
 }
 
 void UnlockConfirmationPanelUI::OnDestroy() {
-    if (watchAdButton) watchAdButton->onClick.RemoveListener(watchListener_);
-    if (cancelButton) cancelButton->onClick.RemoveListener(cancelListener_);
-    if (unlockWithCoinButton) unlockWithCoinButton->onClick.RemoveListener(coinListener_);
+    if (watchAdButton) watchAdButton->onClick.RemoveListener(_watchListener);
+    if (cancelButton) cancelButton->onClick.RemoveListener(_cancelListener);
+    if (unlockWithCoinButton) unlockWithCoinButton->onClick.RemoveListener(_coinListener);
     _panelAppearTween.Kill();
 }
 
@@ -68,7 +68,7 @@ void UnlockConfirmationPanelUI::ShowPanel(const std::string& mapName,
         const bool affordable = player->HasEnoughCoins(coinPrice);
         unlockWithCoinButton->interactable = affordable;
         if (unlockCoinPriceText)
-            unlockCoinPriceText->color = affordable ? engine::Color::White() : kUnaffordable;
+            unlockCoinPriceText->color = affordable ? engine::Color::White() : UNAFFORDABLE;
     }
     if (mainPanel) mainPanel->SetActive(true);
     AnimatePanelAppear();

@@ -64,6 +64,6 @@ private:
     std::function<void()> _onUnlockWithCoinAction;
     std::function<void()> _onCancelAction;
     engine::Sequence _panelAppearTween;
-    bool setUp_ = false;
-    engine::SubscriptionId watchListener_ = 0, coinListener_ = 0, cancelListener_ = 0;
+    bool _setUp = false;
+    engine::SubscriptionId _watchListener = 0, _coinListener = 0, _cancelListener = 0;
 };

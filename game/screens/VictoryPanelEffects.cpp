@@ -38,7 +38,7 @@ using Tovrik::Core::PlayerData;
 
 namespace {
 
-constexpr std::array<Color, 7> kDefaultConfettiColors{{
+constexpr std::array<Color, 7> DEFAULT_CONFETTI_COLORS{{
     {1, 0.3f, 0.3f, 1},
     {1, 0.8f, 0.2f, 1},
     {0.3f, 1, 0.5f, 1},
@@ -48,11 +48,11 @@ constexpr std::array<Color, 7> kDefaultConfettiColors{{
     {1, 1, 0.5f, 1},
 }};
 
-constexpr std::array<const char*, 5> kCongratulations{"Chúc mừng!", "Tuyệt vời!", "Xuất sắc!",
-                                                      "Chiến thắng!", "Tuyệt quá!"};
+constexpr std::array<const char*, 5> CONGRATULATIONS{"Chúc mừng!", "Tuyệt vời!", "Xuất sắc!",
+                                                     "Chiến thắng!", "Tuyệt quá!"};
 // A dark rim keeps the texts readable over a winner, confetti or glow of their own colour.
-constexpr float kCongratulationOutline = 4;
-constexpr Color kCongratulationOutlineColor = Color::FromBytes(40, 32, 56);
+constexpr float CONGRATULATION_OUTLINE = 4;
+constexpr Color CONGRATULATION_OUTLINE_COLOR = Color::FromBytes(40, 32, 56);
 
 engine::Random& Rng() {
     return engine::Random::Default();
@@ -114,7 +114,7 @@ void VictoryPanelUI::PlayFireworks() {
 void VictoryPanelUI::CreateConfetti() {
     const float height = PanelRect() ? PanelRect()->rect().height : 0;
     if (confettiColors.empty())
-        confettiColors.assign(kDefaultConfettiColors.begin(), kDefaultConfettiColors.end());
+        confettiColors.assign(DEFAULT_CONFETTI_COLORS.begin(), DEFAULT_CONFETTI_COLORS.end());
     const Vec2 centre = PanelCentre();
     const float s = confettiSize;
     for (int i = 0; i < confettiAmount; ++i) {
@@ -179,15 +179,15 @@ void VictoryPanelUI::CreateCongratulationTexts() {
         label->raycastTarget = false;
         confettiObjects.emplace_back(&go);
 
-        label->text = kCongratulations[Whole(0, static_cast<int>(kCongratulations.size()) - 1)];
+        label->text = CONGRATULATIONS[Whole(0, static_cast<int>(CONGRATULATIONS.size()) - 1)];
         label->alignment = engine::TextAnchor::MiddleCenter;
         label->wrap = false;
         label->fontStyle = engine::FontStyle::Bold;
         label->fontSize = static_cast<float>(Whole(30, 49));
         label->color = confettiColors[Whole(0, static_cast<int>(confettiColors.size()) - 1)];
         if (congratulationFont) label->font = congratulationFont;
-        label->outlineWidth = kCongratulationOutline;
-        label->outlineColor = kCongratulationOutlineColor;
+        label->outlineWidth = CONGRATULATION_OUTLINE;
+        label->outlineColor = CONGRATULATION_OUTLINE_COLOR;
 
         const Vec2 at = centre + Vec2{U(-size.x / 3, size.x / 3), U(-size.y / 4, size.y / 4)};
         rect.SetSizeDelta({200, 50});
@@ -276,8 +276,8 @@ void VictoryPanelUI::AnimateCoinDisplayCount(int startAmount, int endAmount) {
 }
 
 void VictoryPanelUI::CleanupEffects() {
-    StopRoutine(coinFlight_);
-    coinFlight_ = {};
+    StopRoutine(_coinFlight);
+    _coinFlight = {};
     for (const engine::Ref<GameObject>& effect : confettiObjects)
         if (effect) engine::Destroy(effect.Get());
     confettiObjects.clear();
@@ -287,7 +287,7 @@ void VictoryPanelUI::CleanupEffects() {
 }
 
 void VictoryPanelUI::Track(Sequence& sequence, std::function<void()> done) {
-    const std::uint64_t id = ++lastSequenceId_;
+    const std::uint64_t id = ++_lastSequenceId;
     sequence.SetUpdate(engine::UpdateMode::Real)
         .SetLink(gameObject())
         .OnComplete([this, id, done = std::move(done)] {

@@ -37,9 +37,9 @@ using Tovrik::Core::SquareColorType;
 
 namespace {
 
-constexpr const char* kMainMenuScene = "MainMenu";
-constexpr Color kRefundYellow{1, 235 / 255.0f, 4 / 255.0f, 1};
-constexpr Color kMissingSpriteGrey{0.5f, 0.5f, 0.5f, 1};
+constexpr const char* MAIN_MENU_SCENE = "MainMenu";
+constexpr Color REFUND_YELLOW{1, 235 / 255.0f, 4 / 255.0f, 1};
+constexpr Color MISSING_SPRITE_GREY{0.5f, 0.5f, 0.5f, 1};
 
 std::string UpperCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -137,7 +137,7 @@ void VictoryPanelUI::FillSprites(SquareColorType col) {
     }
     if (winnerBodyImage)
         ShowImage(*winnerBodyImage, body ? body->sprite : nullptr,
-                  body ? Color::White() : kMissingSpriteGrey);
+                  body ? Color::White() : MISSING_SPRITE_GREY);
     if (winnerFaceImage) {
         winnerFaceImage->gameObject().SetActive(face != nullptr);
         if (face) ShowImage(*winnerFaceImage, face->sprite, Color::White());
@@ -187,7 +187,7 @@ void VictoryPanelUI::UpdateBetResultDisplay(const BetResultData& betResult) {
     switch (betResult.Outcome) {
         case BetOutcome::NoBet:
             amount.text = a > 0 ? engine::FormatSignedN0(a) : "+0";
-            amount.color = a > 0 ? kRefundYellow : Color::White();
+            amount.color = a > 0 ? REFUND_YELLOW : Color::White();
             description = "No bets were placed.";
             break;
         case BetOutcome::BetLost:
@@ -212,7 +212,7 @@ void VictoryPanelUI::UpdateBetResultDisplay(const BetResultData& betResult) {
     if (betResult.Outcome == BetOutcome::BetWon && a > 0 && animatedCoinPrefab &&
         mainCoinDisplayTargetRect && mainPlayerCoinsText) {
         // The in-race coin label is left to the flight's count-up.
-        coinFlight_ = StartRoutine(AnimateCoinsToTarget(a));
+        _coinFlight = StartRoutine(AnimateCoinsToTarget(a));
     } else if (mainPlayerCoinsText) {
         if (PlayerData* player = PlayerData::Instance())
             mainPlayerCoinsText->text = engine::FormatN0(player->CurrentCoins());
@@ -248,7 +248,7 @@ void VictoryPanelUI::OnReplay() {
 
 void VictoryPanelUI::ProceedToMainMenu() {
     Tovrik::Core::UserMapLoader::ClearPersistentMapData();
-    Leave(kMainMenuScene);
+    Leave(MAIN_MENU_SCENE);
 }
 
 void VictoryPanelUI::ProceedToReplay() {

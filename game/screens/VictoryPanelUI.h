@@ -141,6 +141,6 @@ private:
     std::vector<engine::Ref<engine::GameObject>> confettiObjects;
     std::vector<LiveSequence> effectSequences;
     std::vector<engine::Ref<engine::GameObject>> activeAnimatedCoins;
-    engine::RoutineHandle coinFlight_;
-    std::uint64_t lastSequenceId_ = 0;
+    engine::RoutineHandle _coinFlight;
+    std::uint64_t _lastSequenceId = 0;
 };

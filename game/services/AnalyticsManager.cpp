@@ -30,7 +30,7 @@ int CoinBalance() {
 
 AnalyticsManager::CustomAnalyticsEvent::CustomAnalyticsEvent(const std::string& eventName,
                                                              const Parameters& parameters)
-    : event_(std::make_unique<engine::analytics::Event>(eventName)) {
+    : _event(std::make_unique<engine::analytics::Event>(eventName)) {
     for (const auto& [key, value] : parameters) {
         std::visit(
             [&, &k = key](const auto& v) {
@@ -40,9 +40,9 @@ AnalyticsManager::CustomAnalyticsEvent::CustomAnalyticsEvent(const std::string& 
                         "[AnalyticsManager] Unsupported parameter type {} for key {} in event {}. "
                         "Value will be converted to string.",
                         v.typeName, k, eventName);
-                    event_->Set(k, v.text);
+                    _event->Set(k, v.text);
                 } else {
-                    event_->Set(k, v);
+                    _event->Set(k, v);
                 }
             },
             value.value());
@@ -52,7 +52,7 @@ AnalyticsManager::CustomAnalyticsEvent::CustomAnalyticsEvent(const std::string& 
 AnalyticsManager::CustomAnalyticsEvent::~CustomAnalyticsEvent() = default;
 
 const engine::analytics::Event& AnalyticsManager::CustomAnalyticsEvent::event() const {
-    return *event_;
+    return *_event;
 }
 
 void AnalyticsManager::Trace(const std::string& line) const {

@@ -35,7 +35,7 @@ public:
         const engine::analytics::Event& event() const;
 
     private:
-        std::unique_ptr<engine::analytics::Event> event_;
+        std::unique_ptr<engine::analytics::Event> _event;
     };
 
     bool enableDebugLogs = true;

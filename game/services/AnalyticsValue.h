@@ -42,10 +42,10 @@ public:
         if (v) *this = AnalyticsValue(*v);
     }
     template <class T>
-    AnalyticsValue(const T& v) : value_(From(v)) {}
+    AnalyticsValue(const T& v) : _value(From(v)) {}
 
-    bool missing() const { return std::holds_alternative<std::monostate>(value_); }
-    const Value& value() const { return value_; }
+    bool missing() const { return std::holds_alternative<std::monostate>(_value); }
+    const Value& value() const { return _value; }
 
 private:
     template <class T>
@@ -67,5 +67,5 @@ private:
             return Unsupported{std::string(analytics_detail::TypeName<T>()), fmt::format("{}", v)};
     }
 
-    Value value_;
+    Value _value;
 };

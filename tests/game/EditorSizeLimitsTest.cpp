@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(EditorSizeLimitsTest, APlacementBeyondTheLimitsIsStoppedWithItsReason) {
-    Fill(kMaxUserMapSquares - 1, PrefabType::SquareRed);
+    Fill(MAX_USER_MAP_SQUARES - 1, PrefabType::SquareRed);
     editor().BeginDragFromPalette(PrefabType::SquareBlue);
     EXPECT_TRUE(placement().IsDragging());
     placement().CancelCurrentPlacement();
@@ -44,7 +44,7 @@ TEST_F(EditorSizeLimitsTest, APlacementBeyondTheLimitsIsStoppedWithItsReason) {
     editor().BeginDragFromPalette(PrefabType::SquareBlue);
     EXPECT_FALSE(placement().IsInPlacementMode());
     const std::string squares = fmt::format("{} squares, but a map can have at most {}",
-                                            kMaxUserMapSquares + 1, kMaxUserMapSquares);
+                                            MAX_USER_MAP_SQUARES + 1, MAX_USER_MAP_SQUARES);
     EXPECT_EQ(Refusal(), "Cannot place it: " + squares + ".");
     EXPECT_TRUE(log.Has(LogType::Warning,
                         "[MapEditorManager] SquareBlue not placed: " + squares + "."));
@@ -55,11 +55,11 @@ TEST_F(EditorSizeLimitsTest, APlacementBeyondTheLimitsIsStoppedWithItsReason) {
     EXPECT_TRUE(placement().IsDragging());
     EXPECT_EQ(Refusal(), "");
     placement().CancelCurrentPlacement();
-    Fill(kMaxUserMapObjects - kMaxUserMapSquares, PrefabType::Obstacle);
+    Fill(MAX_USER_MAP_OBJECTS - MAX_USER_MAP_SQUARES, PrefabType::Obstacle);
     editor().BeginDragFromPalette(PrefabType::Obstacle);
     EXPECT_FALSE(placement().IsInPlacementMode());
     EXPECT_EQ(Refusal(), fmt::format("Cannot place it: {} objects, but a map can have at most {}.",
-                                     kMaxUserMapObjects + 1, kMaxUserMapObjects));
+                                     MAX_USER_MAP_OBJECTS + 1, MAX_USER_MAP_OBJECTS));
 }
 
 TEST_F(EditorSizeLimitsTest, TheListRefusesToPlayASavedMapTooLargeToPlay) {
@@ -72,10 +72,10 @@ TEST_F(EditorSizeLimitsTest, TheListRefusesToPlayASavedMapTooLargeToPlay) {
     } cases[] = {
         {"Tall", stacked,
          fmt::format("{} bytes of text, but a map can have at most {}", stacked.size(),
-                     kMaxUserMapTextBytes)},
-        {"Crowded", tests::BareRecords(kMaxUserMapSquares + 1, 24),
-         fmt::format("{} squares, but a map can have at most {}", kMaxUserMapSquares + 1,
-                     kMaxUserMapSquares)},
+                     MAX_USER_MAP_TEXT_BYTES)},
+        {"Crowded", tests::BareRecords(MAX_USER_MAP_SQUARES + 1, 24),
+         fmt::format("{} squares, but a map can have at most {}", MAX_USER_MAP_SQUARES + 1,
+                     MAX_USER_MAP_SQUARES)},
     };
     ASSERT_TRUE(engine::CreateFolder(storage.MapsFolder()).Ok());
     for (const auto& c : cases) {

@@ -40,7 +40,7 @@ protected:
             const std::string n = fmt::format("0{}", i + 1);
             maps[i] = {"Map " + n, "Map" + n, nullptr, 0, "Map" + n + "Data"};
         }
-        rt.scenes().Register(PausePanel::kMainMenuScene, [] {});
+        rt.scenes().Register(PausePanel::MAIN_MENU_SCENE, [] {});
     }
 
     // The eight maps in order.

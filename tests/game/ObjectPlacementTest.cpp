@@ -89,9 +89,8 @@ TEST_F(ObjectPlacementTest, OnlyPointsOnTheRaceBoardAreFree) {
         Vec2 at;
         bool valid;
     } cases[] = {
-        {{0, Board::kTop}, true},         {{0, Board::kTop + 0.1f}, false},
-        {{0, 8}, false},                  {{0, 9}, false},
-        {{4.5f, Board::kBottom + 0.5f}, true}, {{-5.5f, 0}, false},
+        {{0, Board::TOP}, true}, {{0, Board::TOP + 0.1f}, false},      {{0, 8}, false},
+        {{0, 9}, false},         {{4.5f, Board::BOTTOM + 0.5f}, true}, {{-5.5f, 0}, false},
     };
     for (const auto& c : cases) EXPECT_EQ(placement().IsValidPosition(c.at), c.valid) << c.at.y;
 }

@@ -112,7 +112,7 @@ TEST_F(PauseMenuTest, MainMenuDropsTheUserMapReplayCopyAndLoadsTheMenu) {
     Seconds(1.2);
     Click("MainMenuButton");
     Seconds(1);
-    EXPECT_EQ(rt.scenes().activeName(), PausePanel::kMainMenuScene);
+    EXPECT_EQ(rt.scenes().activeName(), PausePanel::MAIN_MENU_SCENE);
     EXPECT_FALSE(engine::Prefs::HasKey(Tovrik::Core::UserMapLoader::PERSISTENT_USER_MAP_KEY));
     EXPECT_EQ(Time::timeScale(), 1);
     EXPECT_EQ(race().CurrentGameState(), GameState::WaitingToStart);

@@ -305,11 +305,11 @@ TEST_F(UserMapLoaderTest, AMapTooLargeToPlayIsRefusedWithItsLineAndDropped) {
     using namespace Tovrik::MapEditor;
     const std::string stacked = tests::StackedSquares(30000);
     const std::string grid = tests::BlocksOnAGrid(400000);
-    const std::string bareSquares = tests::BareRecords(kMaxUserMapSquares + 1, 20);
-    const std::string bareBlocks = tests::BareRecords(kMaxUserMapObjects + 1, 5);
+    const std::string bareSquares = tests::BareRecords(MAX_USER_MAP_SQUARES + 1, 20);
+    const std::string bareBlocks = tests::BareRecords(MAX_USER_MAP_OBJECTS + 1, 5);
     const auto bytes = [](const std::string& text) {
         return fmt::format("{} bytes of text, but a map can have at most {}", text.size(),
-                           kMaxUserMapTextBytes);
+                           MAX_USER_MAP_TEXT_BYTES);
     };
     const struct {
         const std::string& text;
@@ -319,11 +319,11 @@ TEST_F(UserMapLoaderTest, AMapTooLargeToPlayIsRefusedWithItsLineAndDropped) {
         {stacked, kTemp, bytes(stacked)},
         {grid, kReplay, bytes(grid)},
         {bareSquares, kTemp,
-         fmt::format("{} squares, but a map can have at most {}", kMaxUserMapSquares + 1,
-                     kMaxUserMapSquares)},
+         fmt::format("{} squares, but a map can have at most {}", MAX_USER_MAP_SQUARES + 1,
+                     MAX_USER_MAP_SQUARES)},
         {bareBlocks, kReplay,
-         fmt::format("{} objects, but a map can have at most {}", kMaxUserMapObjects + 1,
-                     kMaxUserMapObjects)},
+         fmt::format("{} objects, but a map can have at most {}", MAX_USER_MAP_OBJECTS + 1,
+                     MAX_USER_MAP_OBJECTS)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.over);
@@ -341,11 +341,11 @@ TEST_F(UserMapLoaderTest, AMapTooLargeToPlayIsRefusedWithItsLineAndDropped) {
 
 TEST_F(UserMapLoaderTest, AMapAtTheLimitsIsBuiltAndKept) {
     using namespace Tovrik::MapEditor;
-    const std::string text = tests::MapOfRecords(kMaxUserMapObjects, [](std::size_t i) {
-        return i < kMaxUserMapSquares ? R"({"id":20})" : R"({"id":5})";
+    const std::string text = tests::MapOfRecords(MAX_USER_MAP_OBJECTS, [](std::size_t i) {
+        return i < MAX_USER_MAP_SQUARES ? R"({"id":20})" : R"({"id":5})";
     });
     Prefs::SetString(kTemp, text);
-    EXPECT_EQ(StartScene()->transform().childCount(), kMaxUserMapObjects);
+    EXPECT_EQ(StartScene()->transform().childCount(), MAX_USER_MAP_OBJECTS);
     EXPECT_EQ(Flushed(kReplay), text);
 }
 
@@ -355,7 +355,7 @@ TEST(UserMapSizeLimits, TheLargestMapTheEditorWritesIsWithinTheTextLimit) {
     UserMapObjectData longest = Record(PrefabType::SquareYellow, {-5.3249998f, -9.5999994f},
                                        359.99997f, {-0.012345678f, 12.345678f});
     UserMapData map{.mapName = std::string(255, 'M'), .objects = {}};
-    map.objects.assign(kMaxUserMapObjects, longest);
+    map.objects.assign(MAX_USER_MAP_OBJECTS, longest);
     EXPECT_EQ(OverTheTextLimit(map.ToJson(true).size()), "");
 }
 
@@ -371,15 +371,15 @@ TEST(UserMapObjectLimits, SkipsWhatIsOffTheBoardClampsWhatIsDegenerateRejectsWha
         Vec2 placedScale;
     };
     const Case cases[] = {
-        {{Board::kHalfWidth, Board::kTop}, 359, {100, -0.01f}, Verdict::Accepted, {100, -0.01f}},
-        {{-Board::kHalfWidth, Board::kBottom}, 0, {1, 1}, Verdict::Accepted, {1, 1}},
+        {{Board::HALF_WIDTH, Board::TOP}, 359, {100, -0.01f}, Verdict::Accepted, {100, -0.01f}},
+        {{-Board::HALF_WIDTH, Board::BOTTOM}, 0, {1, 1}, Verdict::Accepted, {1, 1}},
         {{0, 0}, 0, {0, 0.001f}, Verdict::Clamped, {0.01f, 0.01f}},
         {{0, 0}, 0, {-0.005f, 101}, Verdict::Clamped, {-0.01f, 100}},
         {{0, 0}, 0, {-1e30f, 2}, Verdict::Clamped, {-100, 2}},
-        {{0, Board::kTop + 0.01f}, 0, {1, 1}, Verdict::OffBoard, {}},
-        {{0, Board::kBottom - 0.01f}, 0, {1, 1}, Verdict::OffBoard, {}},
-        {{Board::kHalfWidth + 0.01f, 0}, 0, {0, 0}, Verdict::OffBoard, {}},
-        {{-Board::kHalfWidth - 0.01f, 0}, 0, {1, 1}, Verdict::OffBoard, {}},
+        {{0, Board::TOP + 0.01f}, 0, {1, 1}, Verdict::OffBoard, {}},
+        {{0, Board::BOTTOM - 0.01f}, 0, {1, 1}, Verdict::OffBoard, {}},
+        {{Board::HALF_WIDTH + 0.01f, 0}, 0, {0, 0}, Verdict::OffBoard, {}},
+        {{-Board::HALF_WIDTH - 0.01f, 0}, 0, {1, 1}, Verdict::OffBoard, {}},
         {{kInf, 0}, 0, {1, 1}, Verdict::Rejected, {}},
         {{0, 0}, -kInf, {1, 1}, Verdict::Rejected, {}},
         {{0, 0}, 0, {1, kNaN}, Verdict::Rejected, {}},
