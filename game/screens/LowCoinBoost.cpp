@@ -60,7 +60,8 @@ void MapUIController::UpdateCoinAdsButtonVisibility() {
     const int coins = player->CurrentCoins();
     if (coins < SHOW_REWARD_AD_THRESHOLD && ready) {
         const engine::Vec3 s = button.transform().localScale();
-        if (IsShown(button) && s.x * s.x + s.y * s.y + s.z * s.z >= 1e-10f) return;
+        if (IsShown(button) && !_coinAdsButtonHiding && s.x * s.x + s.y * s.y + s.z * s.z >= 1e-10f)
+            return;
         AnimateButton(button, true);
     } else if (ready && coins < HIDE_REWARD_AD_THRESHOLD) {
         // Between the thresholds the button keeps whatever state it has.
@@ -76,6 +77,7 @@ void MapUIController::AnimateButton(engine::Button& button, bool show) {
         button.transform().SetLocalScale({1, 1, 1});
     }
     engine::Ref<engine::Button> ref(&button);
+    _coinAdsButtonHiding = !show;
     if (show) {
         button.gameObject().SetActive(true);
         _coinAdsButtonTween =
@@ -96,6 +98,7 @@ void MapUIController::AnimateButton(engine::Button& button, bool show) {
                 .OnComplete([this, ref] {
                     if (ref) ref->gameObject().SetActive(false);
                     _coinAdsButtonTween = {};
+                    _coinAdsButtonHiding = false;
                 });
     }
 }

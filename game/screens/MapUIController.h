@@ -108,6 +108,8 @@ private:
 
     engine::Tween _startButtonTween;
     engine::Tween _coinAdsButtonTween;
+    // A button shrinking away is on its way out, though still shown with a scale.
+    bool _coinAdsButtonHiding = false;
     engine::Tween _coinAdsPulseTween;
     bool _isWatchingCoinAd = false;
     std::vector<engine::Ref<engine::GameObject>> _activeRewardedCoins;

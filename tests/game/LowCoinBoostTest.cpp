@@ -64,6 +64,16 @@ TEST_F(LowCoinBoostTest, TheButtonShowsBelow500GoesFrom1000AndKeepsItsStateBetwe
         Seconds(0.6);
         EXPECT_EQ(ButtonShown(), s.shown);
     }
+    // Back below 500 while the button shrinks away: it grows again.
+    player().SetCoins(400);
+    Seconds(0.6);
+    ASSERT_TRUE(ButtonShown());
+    player().SetCoins(1000);
+    Seconds(0.1);
+    player().SetCoins(400);
+    Seconds(0.6);
+    EXPECT_TRUE(ButtonShown());
+    EXPECT_NEAR(ButtonScale(), 1, 0.11);
 }
 
 TEST_F(LowCoinBoostTest, WithoutAReadyVideoTheButtonGoesAndAPressChangesNothing) {
