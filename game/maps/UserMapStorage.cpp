@@ -57,6 +57,14 @@ std::string WriteNames(const std::vector<std::string>& names) {
     return joined;
 }
 
+// A FIFO or a device in the maps folder is never waited on or read through. The cap lies far
+// beyond the largest playable map, so that the size limit, not the read, says why one is refused.
+constexpr std::size_t MAX_MAP_FILE_BYTES = 16 * 1024 * 1024;
+
+engine::FileResult<std::string> ReadMapText(const std::string& path) {
+    return engine::ReadRegularFile(path, MAX_MAP_FILE_BYTES);
+}
+
 }  // namespace
 
 UserMapStorage::UserMapStorage() : UserMapStorage(engine::Device::persistentDataPath()) {}
@@ -131,7 +139,7 @@ std::size_t UserMapStorage::RebuildMissingMapNames() const {
     std::vector<std::string> names;
     for (const std::string& file : files.value) {
         const engine::FileResult<std::string> text =
-            engine::ReadAllText(engine::PathJoin(MapsFolder(), file));
+            ReadMapText(engine::PathJoin(MapsFolder(), file));
         if (!text.Ok()) continue;
         const UserMapParseResult parsed = UserMapData::FromJson(text.value);
         const std::string& name = parsed.map.mapName;
@@ -158,7 +166,7 @@ bool UserMapStorage::MapFileExists(std::string_view name) const {
 }
 
 engine::FileResult<std::string> UserMapStorage::ReadMapFile(std::string_view name) const {
-    return engine::ReadAllText(MapFilePath(name));
+    return ReadMapText(MapFilePath(name));
 }
 
 engine::FileResult<> UserMapStorage::DeleteMapFile(std::string_view name) const {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -135,6 +137,15 @@ TEST_F(UserMapStorageTest, DeletingAMissingFileStillRemovesTheName) {
     EXPECT_TRUE(UserMapStorage::RemoveMapName("Gone"));
     EXPECT_EQ(UserMapStorage::GetSavedMapNames(), Names{});
     EXPECT_FALSE(storage.ReadMapFile("Gone").Ok());
+}
+
+TEST_F(UserMapStorageTest, AMapFileThatIsNoRegularFileIsRefusedWithoutWaitingOnIt) {
+    ASSERT_TRUE(engine::CreateFolder(storage.MapsFolder()).Ok());
+    ASSERT_EQ(::mkfifo(storage.MapFilePath("Pipe").c_str(), 0600), 0);
+    const auto text = storage.ReadMapFile("Pipe");
+    EXPECT_FALSE(text.Ok());
+    EXPECT_NE(text.error.find("not a regular file"), std::string::npos) << text.error;
+    EXPECT_EQ(storage.RebuildMissingMapNames(), 0u);
 }
 
 TEST(UserMapStorage, SanitizeReplacesNulAndSlashOneForOne) {
