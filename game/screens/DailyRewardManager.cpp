@@ -58,7 +58,8 @@ void Send(const std::string& name, const AnalyticsManager::Parameters& parameter
         analytics->LogEvent(name, parameters);
 }
 
-// The streak the next claim stores: the day it would show.
+// The stored streak plus one, as the events report it. After a missed day this is not the day
+// the panel shows, which starts again at 1.
 int NextStoredStreak() {
     PlayerData* player = PlayerData::Instance();
     return (player ? player->DailyStreak() : 0) + 1;
