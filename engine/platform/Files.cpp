@@ -107,6 +107,15 @@ std::string PathJoin(std::string_view folder, std::string_view name) {
     return (fs::path(folder) / fs::path(name)).string();
 }
 
+std::string FolderOf(std::string_view path) {
+    std::string folder = fs::path(path).parent_path().string();
+    return folder.empty() ? "." : folder;
+}
+
+std::string FileNameOf(std::string_view path) {
+    return fs::path(path).filename().string();
+}
+
 FileResult<> CreateFolder(const std::string& path) {
     std::error_code ec;
     fs::create_directories(path, ec);
@@ -163,8 +172,7 @@ FileResult<> WriteAllTextAtomic(const std::string& path, std::string_view text) 
         return abandon(
             fmt::format("cannot rename {} to {}: {}", temporary, path, std::strerror(errno)));
     }
-    const std::string folder = fs::path(path).parent_path().string();
-    return SyncFolder(folder.empty() ? "." : folder);
+    return SyncFolder(FolderOf(path));
 }
 
 FileResult<> DeleteFile(const std::string& path) {

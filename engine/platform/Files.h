@@ -21,6 +21,9 @@ struct FileResult {
 // $XDG_DATA_HOME/NAME, else $HOME/.local/share/NAME.
 std::string DefaultDataFolder(std::string_view name);
 std::string PathJoin(std::string_view folder, std::string_view name);
+// The folder a path lies in ("." for a bare name) and the path's last part.
+std::string FolderOf(std::string_view path);
+std::string FileNameOf(std::string_view path);
 
 // Creates the missing folders along the path; one that exists already is fine.
 FileResult<> CreateFolder(const std::string& path);

@@ -27,20 +27,9 @@ std::string BrokenPrefix(const std::string& path) {
     return path + ".broken-";
 }
 
-std::string FolderOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // The numbers of the broken copies beside the file, lowest (oldest) first.
 std::vector<int> BrokenCopyNumbers(const std::string& path) {
-    const std::string prefix = BrokenPrefix(NameOf(path));
+    const std::string prefix = BrokenPrefix(FileNameOf(path));
     std::vector<int> numbers;
     for (const std::string& name : ListFiles(FolderOf(path), "").value) {
         if (!name.starts_with(prefix)) continue;
