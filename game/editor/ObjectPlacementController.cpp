@@ -21,7 +21,6 @@
 #include "game/editor/InspectorPanel.h"
 #include "game/editor/MapEditorManager.h"
 #include "game/editor/ObjectIdentifier.h"
-#include "game/editor/ObjectParts.h"
 #include "game/editor/PaletteManager.h"
 #include "game/race/BreakableBox.h"
 #include "game/race/ColorMatchBreakable.h"
@@ -258,16 +257,17 @@ void ObjectPlacementController::EnsureEditorModeDisabler(engine::GameObject* obj
                  obj->GetComponent<Map::BreakableBox>() ||
                  obj->GetComponent<Map::ColorMatchBreakable>() ||
                  NameSuggestsRaceBehaviour(obj->name());
-    ForEachPart(*obj, [&needs](engine::GameObject& part) {
-        for (const auto& c : part.components()) {
-            if (needs) return;
+    if (!needs) {
+        // Every part, inactive ones too: a template may keep its triggers on child objects.
+        for (engine::Component* c : obj->GetComponentsInChildren<engine::Component>(true)) {
             if (c->HasTriggerHandler() || c->HasCollisionHandler()) {
                 Log::Info("[ObjectPlacementController] Detected interactive component: {} on {}",
-                          c->ClassName(), part.name());
+                          c->ClassName(), c->gameObject().name());
                 needs = true;
+                break;
             }
         }
-    });
+    }
     if (!needs || obj->GetComponent<EditorModeDisabler>()) return;
     obj->AddComponent<EditorModeDisabler>()->SetEditorMode(true);
     Log::Info("[ObjectPlacementController] Added EditorModeDisabler to {}", obj->name());
